@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Callback.hpp"
+#include "platform/core/Error.hpp"
+#include "platform/core/Object.hpp"
+
+// The runtime's names that nearly every file of this layer uses.
+namespace zolt {
+
+using platform::as;
+using platform::Callback;
+using platform::Error;
+using platform::make;
+using platform::Object;
+using platform::Ref;
+using platform::refTo;
+using platform::Weak;
+
+} // namespace zolt
