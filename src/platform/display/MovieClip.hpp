@@ -1,0 +1,88 @@
+#pragma once
+
+#include <span>
+#include <variant>
+
+#include "platform/display/Sprite.hpp"
+
+namespace platform {
+
+class Symbol;
+
+/// A named frame of a timeline.
+struct FrameLabel {
+    std::string name;
+    int frame = 1;
+};
+
+/// A frame as an argument: its number, from 1, or its label. It borrows the label's text.
+class Frame {
+public:
+    Frame(int number) : mFrame(number) {}
+    Frame(std::string_view label) : mFrame(label) {}
+    Frame(const char* label) : mFrame(std::string_view(label)) {}
+    Frame(const std::string& label) : mFrame(std::string_view(label)) {}
+
+    bool isLabel() const { return std::holds_alternative<std::string_view>(mFrame); }
+    std::string_view label() const { return std::get<std::string_view>(mFrame); }
+    int number() const { return std::get<int>(mFrame); }
+    std::string toString() const { return isLabel() ? std::string(label()) : std::to_string(number()); }
+
+private:
+    std::variant<int, std::string_view> mFrame;
+};
+
+/// A sprite whose children are placed and moved by the timeline of an art symbol. Without a symbol it has
+/// one empty frame.
+///
+/// The frame's actions run whenever the clip arrives on it from another frame, before the move returns.
+/// They use the virtual operations, so a derived class that steps itself stays in charge.
+class MovieClip : public Sprite {
+public:
+    /// The art that it was made from, or null.
+    const Ref<const Symbol>& symbol() const { return mSymbol; }
+
+    int totalFrames() const;
+    int currentFrame() const { return mCurrentFrame; }
+    /// In frame order.
+    std::span<const FrameLabel> labels() const;
+    /// The label of this frame or of the nearest labelled frame before it; empty before the first.
+    std::string_view currentLabel() const;
+    /// The label of this very frame; empty when it has none.
+    std::string_view currentFrameLabel() const;
+
+    virtual bool isPlaying() const { return mPlayheadRuns; }
+    virtual void play();
+    virtual void stop();
+    /// A label that the clip lacks is an error; a number is brought into range.
+    virtual void stopAt(Frame frame);
+    virtual void playFrom(Frame frame);
+    /// One frame on or back, and stop; neither wraps.
+    virtual void nextFrame();
+    virtual void prevFrame();
+
+    /// Runs after the art's own actions whenever the clip arrives on the frame. The clip owns the function.
+    void addFrameScript(Frame frame, std::function<void()> script);
+
+    /// A disabled clip shows no hand and is no stop of the tab order.
+    bool enabled() const { return mEnabled; }
+    virtual void setEnabled(bool enabled) { mEnabled = enabled; }
+
+    /// `child<MovieClip>`, for the commonest kind of part.
+    MovieClip& clip(std::string_view path) const { return child<MovieClip>(path); }
+
+    /// Moves every clip whose playhead runs on by one frame. The stage calls it.
+    static void advancePlayheads();
+
+protected:
+    /// Shows a frame and runs its actions, without starting or stopping the playhead.
+    void moveTo(Frame frame);
+
+private:
+    Ref<const Symbol> mSymbol;
+    int mCurrentFrame = 1;
+    bool mPlayheadRuns = true;
+    bool mEnabled = true;
+};
+
+} // namespace platform

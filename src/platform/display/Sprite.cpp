@@ -1,0 +1,154 @@
+#include "platform/display/Sprite.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/Error.hpp"
+#include "platform/core/Parking.hpp"
+#include "platform/core/ScopeExit.hpp"
+
+namespace platform {
+
+namespace {
+
+void checkIndex(int index, int end) {
+    if (index < 0 || index >= end) throw Error(fmt::format("The child index {} is out of range.", index));
+}
+
+/// Tells an object and all below it that they have entered, or are about to leave, the stage.
+void notifyTree(DisplayObject& object, EventType<Event> type) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    // Copied first: a child that a listener adds is told by its own addition.
+    const auto children = sprite ? sprite->children() : std::vector<Ref<DisplayObject>>{};
+    Event event(type);
+    object.dispatchHere(event);
+    for (const auto& child : children)
+        if (child->parent() == sprite && child->stage()) notifyTree(*child, type);
+}
+
+} // namespace
+
+Sprite::~Sprite() {
+    for (const auto& child : mChildren) child->mParent = nullptr;
+}
+
+const Ref<DisplayObject>& Sprite::getChildAt(int index) const {
+    checkIndex(index, numChildren());
+    return mChildren[index];
+}
+
+Ref<DisplayObject> Sprite::getChildByName(std::string_view name) const {
+    const auto found = std::ranges::find(mChildren, name, &DisplayObject::name);
+    return found == mChildren.end() ? nullptr : *found;
+}
+
+int Sprite::getChildIndex(const DisplayObject& child) const {
+    const auto found = std::ranges::find(mChildren, &child, &Ref<DisplayObject>::get);
+    if (found == mChildren.end())
+        throw Error(fmt::format("{} is not a child of {}.", child.toString(), description()));
+    return static_cast<int>(found - mChildren.begin());
+}
+
+bool Sprite::contains(const DisplayObject& object) const {
+    for (const DisplayObject* step = &object; step; step = step->parent())
+        if (step == this) return true;
+    return false;
+}
+
+DisplayObject* Sprite::findDescendant(std::string_view path) const {
+    const std::size_t dot = path.find('.');
+    DisplayObject* first = getChildByName(path.substr(0, dot)).get();
+    if (dot == std::string_view::npos) return first;
+    const auto* sprite = dynamic_cast<const Sprite*>(first);
+    return sprite ? sprite->findDescendant(path.substr(dot + 1)) : nullptr;
+}
+
+void Sprite::failForChild(std::string_view path, const std::type_info& type) const {
+    throw Error(fmt::format("{} has no {} named \"{}\".", description(), localClassName(type), path));
+}
+
+void Sprite::addChild(Ref<DisplayObject> child) {
+    addChildAt(std::move(child), numChildren());
+}
+
+void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
+    if (!child) throw Error(description() + " cannot hold a null child.");
+    checkIndex(index, numChildren() + 1);
+    if (child->mParent == this) return setChildIndex(*child, std::min(index, numChildren() - 1));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()); sprite && sprite->contains(*this))
+        throw Error(description() + " cannot hold itself or one of its ancestors.");
+
+    child->removeFromParent();
+    attach(child, std::min(index, numChildren()));
+    announce(*child, stage() != nullptr);
+}
+
+void Sprite::attach(Ref<DisplayObject> child, int index) {
+    // A listener to its removal may have put it somewhere else.
+    if (child->mParent) child->mParent->detach(*child);
+    child->mParent = this;
+    mChildren.insert(mChildren.begin() + std::min(index, numChildren()), std::move(child));
+    invalidate();
+}
+
+void Sprite::announce(DisplayObject& child, bool enteredStage) {
+    child.dispatchEvent(Event(Event::ADDED, true));
+    if (enteredStage && child.stage()) notifyTree(child, Event::ADDED_TO_STAGE);
+}
+
+void Sprite::setChildIndex(const DisplayObject& child, int index) {
+    checkIndex(index, numChildren());
+    const auto from = mChildren.begin() + getChildIndex(child);
+    const auto to = mChildren.begin() + index;
+    if (from == to) return;
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    invalidate();
+}
+
+void Sprite::removeChild(DisplayObject& child) {
+    park(mChildren[getChildIndex(child)]);
+    // A listener may remove the same child; it has then been told already.
+    if (!std::exchange(child.mIsLeaving, true)) {
+        const ScopeExit told([&] { child.mIsLeaving = false; });
+        child.dispatchEvent(Event(Event::REMOVED, true));
+        if (child.mParent == this && stage()) notifyTree(child, Event::REMOVED_FROM_STAGE);
+    }
+    if (child.mParent == this) detach(child);
+}
+
+void Sprite::detach(DisplayObject& child) {
+    const auto place = mChildren.begin() + getChildIndex(child);
+    park(std::move(*place));
+    mChildren.erase(place);
+    child.mParent = nullptr;
+    invalidate();
+    childDetached(child);
+}
+
+void Sprite::setMouseChildren(bool enabled) {
+    if (std::exchange(mMouseChildren, enabled) != enabled) invalidate();
+}
+
+void Sprite::setMouseInput(bool enabled) {
+    setMouseEnabled(enabled);
+    setMouseChildren(enabled);
+}
+
+Rectangle Sprite::boundsUnder(const Matrix& matrix) const {
+    Rectangle bounds;
+    for (const auto& child : mChildren)
+        bounds = bounds.union_(child->boundsUnder(child->matrix().then(matrix)));
+    return bounds;
+}
+
+bool Sprite::covers(Point point) const {
+    return std::ranges::any_of(mChildren, [&](const auto& child) {
+        const Matrix& matrix = child->matrix();
+        return child->visible() && !child->isMask() && matrix.determinant() != 0 &&
+               child->showsAt(matrix.inverted().transformPoint(point));
+    });
+}
+
+} // namespace platform
