@@ -37,7 +37,7 @@ def faults_of(path, target, ceiling, volume=1, loops=False, measure=levels.loudn
         yield f"{path.name} is heard at {loudness:.1f} LUFS, not {target}"
     if peak > min(ceiling, volume):
         yield f"{path.name} peaks at {peak:.2f}"
-    if loops and seam(sound) > 1.5:
+    if loops and seam(sound) > 1:
         yield f"{path.name} clicks where it loops"
 
 

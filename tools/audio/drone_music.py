@@ -3,8 +3,7 @@
 import instruments
 from synth import Loop, bell, pitch, swell, whoosh
 
-# A whole number of MP3 frames, so that both sides of the seam are encoded alike.
-CHORD_SECONDS = 8.96
+CHORD_SECONDS = 9
 
 # Each chord, and the bells that ring while it lasts.
 CHORDS = [

@@ -32,7 +32,7 @@ def write_ogg(path, sound, rate):
 
 
 def write_mp3(path, sound, rate, kilobits, comment=None):
-    # Without --scale, the encoder turns low bit rates down by 5%.
+    # The scale makes up for the encoder, which turns these bit rates down by about 5%.
     options = ["--quiet", "--noreplaygain", "-q", "2", "--abr", str(kilobits), "--scale", "1.05"]
     options += ["--resample", str(rate / 1000)]
     if comment:
@@ -50,14 +50,25 @@ def write_mp3_loop(path, sound, rate, kilobits):
     """Writes an MP3 that decodes to exactly one turn of the loop.
 
     An encoder smears the edges of its input. So the loop is encoded with a little of its own end
-    before it and of its own start after it, and the LAME header tells decoders to drop both.
+    before it and of its own start after it, and the LAME header tells decoders to drop the excess.
     """
-    write_mp3(path, np.concatenate([sound[-_MP3_FRAME:], sound, sound[:_MP3_FRAME]]), rate, kilobits)
+    lead_in, lead_out = 2 * _MP3_FRAME, _MP3_FRAME
+    write_mp3(path, np.concatenate([sound[-lead_in:], sound, sound[:lead_out]]), rate, kilobits)
+
+    # The overlap is encoded twice, with different errors: cut where the two copies agree best.
+    decoded, _ = soundfile.read(path, always_2d=True)
+    mismatch = np.abs(decoded[: -len(sound)] - decoded[len(sound) :]).max(1)
+    cut = min(range(_MP3_FRAME, lead_in), key=lambda at: mismatch[at - 2 : at + 2].max())
+    _trim_mp3(path, cut, lead_in + lead_out - cut)
+
+
+def _trim_mp3(path, start, end):
+    """Adds to the numbers of samples that decoders drop at the start and at the end."""
     data = bytearray(path.read_bytes())
     header = data.index(b"LAME")
     trim, checksum = slice(header + 21, header + 24), slice(header + 34, header + 36)
     delay, padding = divmod(int.from_bytes(data[trim], "big"), 4096)
-    data[trim] = ((delay + _MP3_FRAME) * 4096 + padding + _MP3_FRAME).to_bytes(3, "big")
+    data[trim] = ((delay + start) * 4096 + padding + end).to_bytes(3, "big")
     data[checksum] = _crc16(data[: checksum.start]).to_bytes(2, "big")
     path.write_bytes(data)
 
