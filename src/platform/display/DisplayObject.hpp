@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class Picture;
 class Sprite;
 class Stage;
 
@@ -76,6 +77,11 @@ public:
 
     /// A hint that changes no picture: drawings are always cached.
     bool cacheAsBitmap = false;
+
+    /// What it shows itself, apart from any children; may be null. Valid until the object changes.
+    virtual const Picture* picture() const { return nullptr; }
+    /// Itself if it is a sprite. A walk over the whole tree cannot afford `dynamic_cast`.
+    virtual const Sprite* asSprite() const { return nullptr; }
 
     /// From its own coordinates to those of the root of its tree.
     Matrix concatenatedMatrix() const;

@@ -53,6 +53,7 @@ public:
     bool buttonMode = false;
     bool useHandCursor = true;
 
+    const Sprite* asSprite() const final { return this; }
     Rectangle boundsUnder(const Matrix& matrix) const override;
 
 protected:

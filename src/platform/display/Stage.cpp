@@ -35,9 +35,20 @@ void Stage::setFocus(InteractiveObject* object) {
     const auto after = object == this ? nullptr : refTo(object);
     if (before == after) return;
     mFocus = after;
+    mShowsFocusFrame = false;
     invalidate();
     if (before) before->dispatchEvent(FocusEvent(FocusEvent::FOCUS_OUT, after.get()));
     if (after && mFocus.lock() == after) after->dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN, before.get()));
+}
+
+void Stage::showFocusFrame() {
+    mShowsFocusFrame = true;
+    invalidate();
+}
+
+const InteractiveObject* Stage::framedObject() const {
+    const InteractiveObject* focused = focus();
+    return mShowsFocusFrame && stageFocusRect && focused && focused->focusRect ? focused : nullptr;
 }
 
 void Stage::setWindowSize(int width, int height) {

@@ -36,6 +36,10 @@ public:
     void setFocus(InteractiveObject* object);
     /// Whether any object may show a frame when the Tab key gives it the focus.
     bool stageFocusRect = true;
+    /// For the input router, after the Tab key has moved the focus. It lasts until the focus moves again.
+    void showFocusFrame();
+    /// The object around which the frame shows, or null.
+    const InteractiveObject* framedObject() const;
 
     /// Where the pointer was last seen.
     Point pointer() const { return mPointer; }
@@ -54,6 +58,7 @@ private:
     int mWindowHeight = AUTHORED_HEIGHT;
     std::uint32_t mColor = 0x000000;
     Weak<InteractiveObject> mFocus;
+    bool mShowsFocusFrame = false;
     Point mPointer;
 };
 
