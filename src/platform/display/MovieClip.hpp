@@ -3,17 +3,12 @@
 #include <span>
 #include <variant>
 
+#include "platform/art/SymbolData.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
 
 class Symbol;
-
-/// A named frame of a timeline.
-struct FrameLabel {
-    std::string name;
-    int frame = 1;
-};
 
 /// A frame as an argument: its number, from 1, or its label. It borrows the label's text.
 class Frame {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/art/SymbolData.hpp"
+#include "platform/core/Object.hpp"
+
+namespace platform {
+
+class DisplayObject;
+class Drawing;
+class MovieClip;
+
+/// A piece of art from which clips are made: a timeline and all that it places. It never changes, and it
+/// outlives its library if need be.
+class Symbol : public std::enable_shared_from_this<Symbol> {
+public:
+    /// What one placement shows.
+    struct Content {
+        Ref<const Symbol> symbol;
+        Ref<const Drawing> drawing;
+    };
+
+    /// `contents` has one item for each placement.
+    Symbol(SymbolData data, std::vector<Content> contents);
+
+    const std::string& name() const { return mData.name; }
+    /// The C++ class of its instances; empty for a plain clip.
+    const std::string& className() const { return mData.className; }
+    int totalFrames() const { return mData.frames; }
+    std::span<const FrameLabel> labels() const { return mData.labels; }
+
+    /// A new clip of the symbol's class, fully set up. A class that `ArtClasses` lacks is an error.
+    Ref<MovieClip> instantiate() const;
+    /// The same art as plain clips throughout, whatever classes it names: for looking at art alone.
+    Ref<MovieClip> instantiatePlain() const;
+
+    // For the clips that it makes.
+    const SymbolData& data() const { return mData; }
+    const Content& content(std::size_t placement) const { return mContents[placement]; }
+    /// The indexes of the placements that are not the same on all frames.
+    std::span<const std::size_t> changingPlacements() const { return mChanging; }
+    /// The label of the frame or of the nearest labelled frame before it; null before the first.
+    const FrameLabel* labelUpTo(int frame) const;
+    std::span<const FrameAction> actionsOn(int frame) const;
+    /// The frame whose keys give the picture; with a `step` it may lie a little before `frame`.
+    int pictureFrame(int frame) const;
+    /// The bare object for a placement; a clip is still to be built.
+    Ref<DisplayObject> makeChild(std::size_t placement, bool plain) const;
+
+private:
+    Ref<MovieClip> makeClip(bool plain) const;
+    Ref<MovieClip> buildClip(bool plain) const;
+
+    SymbolData mData;
+    std::vector<Content> mContents;
+    std::vector<std::size_t> mChanging;
+};
+
+} // namespace platform
