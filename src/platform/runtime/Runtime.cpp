@@ -1,0 +1,180 @@
+#include "platform/runtime/Runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "platform/audio/Mixer.hpp"
+#include "platform/core/Parking.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/input/InputRouter.hpp"
+#include "platform/io/Url.hpp"
+
+namespace platform {
+
+namespace {
+
+Runtime* sCurrent = nullptr;
+
+void printError(std::string message) {
+    std::ranges::replace(message, '\n', ' ');
+    std::fputs(fmt::format("zolt: {}\n", message).c_str(), stderr);
+}
+
+} // namespace
+
+Runtime::Runtime(Host& host)
+    : mHost(host), mMixer(std::make_unique<Mixer>()), mStage(make<Stage>()),
+      mInput(std::make_unique<InputRouter>(*mStage)) {
+    if (sCurrent) throw Error("Another runtime is still running");
+    mHost.attach(*this);
+    sCurrent = this;
+    scheduleNextFrame();
+}
+
+Runtime::~Runtime() {
+    // The program goes first, while all that its destructors may ask for is still there.
+    handle([this] {
+        while (mStage->numChildren() > 0) mStage->removeChildAt(0);
+    });
+    mHost.detach();
+    mMixer->stopAll();
+    mBridge = {};
+    std::exchange(mPollers, {});
+    std::exchange(mTasks, {});
+    releaseParked();
+    mInput.reset();
+    mStage.reset();
+    releaseParked();
+    sCurrent = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!sCurrent) throw Error("No runtime is running");
+    return *sCurrent;
+}
+
+bool Runtime::exists() {
+    return sCurrent != nullptr;
+}
+
+std::string Runtime::programUrl() const {
+    return fileUrl(mHost.programFile());
+}
+
+void Runtime::postAt(double time, Callback<> task) {
+    // The argument order makes a time that is not a number mean now.
+    mTasks.emplace(std::pair(std::max(mHost.now(), time), mTasksPosted++), std::move(task));
+}
+
+void Runtime::removePoller(const Object* owner) {
+    for (Callback<>& poller : mPollers)
+        if (poller.owner().is(owner)) poller = {};
+}
+
+bool Runtime::isPolling() const {
+    return std::ranges::any_of(mPollers, [](const Callback<>& poller) { return bool(poller); });
+}
+
+void Runtime::handle(const std::function<void()>& event) {
+    ++mEventDepth;
+    try {
+        event();
+    } catch (const Error& error) {
+        report(error);
+    } catch (const std::exception& error) {
+        report(Error(error.what()));
+    } catch (...) {
+        report(Error("Unknown error"));
+    }
+    if (mEventDepth == 1) releaseParked();
+    --mEventDepth;
+}
+
+void Runtime::report(const Error& error) {
+    if (!hasEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR)) return printError(error.toString());
+    try {
+        dispatchEvent(UncaughtErrorEvent(error));
+    } catch (const std::exception& second) {
+        printError(fmt::format("{} (while reporting {})", second.what(), error.toString()));
+    }
+}
+
+int Runtime::run() {
+    while (!mExitCode) turn();
+    return *mExitCode;
+}
+
+void Runtime::turn(double deadline) {
+    double due = std::min(deadline, mNextFrameTime);
+    if (!mTasks.empty()) due = std::min(due, mTasks.begin()->first.first);
+    mHost.waitUntil(due);
+
+    runPollers();
+    for (const auto& channel : mMixer->takeEnded()) handle([&] { channel->announceEnd(); });
+    runDueTasks();
+    if (mHost.now() >= mNextFrameTime && !mExitCode) runFrame();
+}
+
+void Runtime::runPollers() {
+    std::erase_if(mPollers, [](const Callback<>& poller) { return !poller; });
+    for (std::size_t i = 0, count = mPollers.size(); i < count; ++i) handle([&] { mPollers[i](); });
+}
+
+void Runtime::runDueTasks() {
+    // What these tasks post waits for the next turn, so that it cannot hold up the frames.
+    const auto end = std::pair(mHost.now(), mTasksPosted);
+    while (!mTasks.empty() && mTasks.begin()->first < end && !mExitCode)
+        handle([this] { mTasks.extract(mTasks.begin()).mapped()(); });
+}
+
+void Runtime::runFrame() {
+    scheduleNextFrame();
+    ++mFrameCount;
+    handle([this] {
+        handle(MovieClip::advancePlayheads);
+        DisplayObject::collectFrameListeners(mFrameListeners);
+        for (const auto& listener : mFrameListeners) {
+            Event event(Event::ENTER_FRAME);
+            handle([&] { listener->dispatchHere(event); });
+        }
+        mFrameListeners.clear();
+    });
+    handle([this] { mInput->refresh(); });
+    handle([this] { mHost.present(); });
+}
+
+void Runtime::scheduleNextFrame() {
+    // Frames keep to a fixed grid, so the rate does not drift; those that a stall has missed are dropped.
+    constexpr double ROUNDING = 1e-6;
+    const double next = std::floor(mHost.now() / FRAME_MS + ROUNDING) + 1;
+    mNextFrameTime = next * 1000 / Stage::FRAME_RATE;
+}
+
+void Runtime::quit(int exitCode) {
+    if (!mExitCode) mExitCode = exitCode;
+}
+
+void Runtime::fail(const std::string& message) {
+    if (mExitCode) return;
+    quit(1);
+    mMixer->stopAll();
+    printError(message);
+    mHost.showError(message);
+}
+
+void Runtime::setActive(bool active) {
+    if (std::exchange(mIsActive, active) == active) return;
+    if (!active) handle([this] { mInput->releaseAll(); });
+    for (EventDispatcher* target : std::initializer_list<EventDispatcher*>{this, mStage.get()})
+        handle([&] { target->dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE)); });
+}
+
+void Runtime::setMinimised(bool minimised) {
+    if (std::exchange(mIsMinimised, minimised) == minimised) return;
+    handle([&] { mBridge.call(minimised ? "pause" : "resume"); });
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Host.hpp"
+#include "platform/runtime/HostBridge.hpp"
+#include "platform/runtime/UncaughtErrorEvent.hpp"
+
+namespace platform {
+
+class InputRouter;
+class Mixer;
+
+/// The event loop and all that lives as long as it: the stage, the mixer, the tasks that wait. One exists
+/// at a time; another may follow it.
+///
+/// It raises `UNCAUGHT_ERROR`, and `ACTIVATE` and `DEACTIVATE` as the window gains and loses the focus.
+class Runtime final : public EventDispatcher {
+public:
+    static constexpr double FRAME_MS = 1000 / Stage::FRAME_RATE;
+
+    explicit Runtime(Host& host);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime() override;
+
+    /// An error when none exists.
+    static Runtime& current();
+    static bool exists();
+
+    Host& host() const { return mHost; }
+    Stage& stage() const { return *mStage; }
+    InputRouter& input() const { return *mInput; }
+    Mixer& mixer() const { return *mMixer; }
+    HostBridge& bridge() { return mBridge; }
+
+    SystemInfo info() const { return mHost.info(); }
+    std::filesystem::path programFolder() const { return mHost.programFile().parent_path(); }
+    /// The "file:" URL of the program's own file.
+    std::string programUrl() const;
+
+    /// Runs a function soon, as an event of its own between frames, unless its owner has gone by then.
+    template <class Owner, class Function>
+    void post(Owner* owner, Function function) {
+        postAfter(0, owner, std::move(function));
+    }
+
+    template <class Owner, class Function>
+    void postAfter(double delayMs, Owner* owner, Function function) {
+        postAt(mHost.now() + delayMs, Callback<>(owner, std::move(function)));
+    }
+
+    /// `time` is on the host's clock. Tasks of one time run in the order in which they were posted.
+    void postAt(double time, Callback<> task);
+
+    /// Calls a function on every turn of the loop, to look at a source outside the process. Keep it only
+    /// while an answer is awaited: meanwhile the headless host's clock runs no faster than the real one.
+    template <class Owner, class Function>
+    void addPoller(Owner* owner, Function function) {
+        removePoller(owner);
+        mPollers.emplace_back(owner, std::move(function));
+    }
+
+    void removePoller(const Object* owner);
+    bool isPolling() const;
+
+    /// Runs a function as an event. An exception that leaves it is raised as `UNCAUGHT_ERROR`; when the
+    /// outermost event is over, what was parked is released.
+    void handle(const std::function<void()>& event);
+
+    /// Turns the loop until `quit`, and gives the exit code.
+    int run();
+    /// Waits for whatever is due next, but not past `deadline` on the host's clock, and runs it.
+    void turn(double deadline = std::numeric_limits<double>::infinity());
+    /// How many frames have run.
+    std::uint64_t frameCount() const { return mFrameCount; }
+
+    /// Ends the loop. The first exit code stands.
+    void quit(int exitCode = 0);
+    /// Gives up: says why on the error stream and to the user, and quits with exit code 1.
+    void fail(const std::string& message);
+    /// Empty until `quit`.
+    std::optional<int> exitCode() const { return mExitCode; }
+
+    /// Whether the window has the focus. Losing it releases every held key and the button.
+    bool isActive() const { return mIsActive; }
+    void setActive(bool active);
+    /// Calls "pause" or "resume" on the bridge when the state changes.
+    void setMinimised(bool minimised);
+    bool isMinimised() const { return mIsMinimised; }
+
+private:
+    void runPollers();
+    void runDueTasks();
+    void runFrame();
+    void scheduleNextFrame();
+    void report(const Error& error);
+
+    Host& mHost;
+    std::unique_ptr<Mixer> mMixer;
+    Ref<Stage> mStage;
+    std::unique_ptr<InputRouter> mInput;
+    HostBridge mBridge;
+    /// By time, then by the order of posting.
+    std::map<std::pair<double, std::uint64_t>, Callback<>> mTasks;
+    std::uint64_t mTasksPosted = 0;
+    std::vector<Callback<>> mPollers;
+    std::vector<Ref<DisplayObject>> mFrameListeners;
+    std::uint64_t mFrameCount = 0;
+    double mNextFrameTime = 0;
+    int mEventDepth = 0;
+    std::optional<int> mExitCode;
+    bool mIsActive = true;
+    bool mIsMinimised = false;
+};
+
+} // namespace platform
