@@ -37,8 +37,6 @@ public:
     /// Where storage records go. It need not exist yet.
     virtual std::filesystem::path storageFolder() const = 0;
 
-    virtual std::string clipboardText() const = 0;
-    virtual void setClipboardText(const std::string& text) = 0;
     /// Hands a checked address to the browser; false when that fails.
     virtual bool openLink(const std::string& url) = 0;
     /// Tells the user of a failure that the program has no screen for.

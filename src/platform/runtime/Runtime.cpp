@@ -107,11 +107,12 @@ int Runtime::run() {
     return *mExitCode;
 }
 
-void Runtime::turn(double deadline) {
-    double due = std::min(deadline, mNextFrameTime);
-    if (!mTasks.empty()) due = std::min(due, mTasks.begin()->first.first);
-    mHost.waitUntil(due);
+double Runtime::nextDueTime() const {
+    return mTasks.empty() ? mNextFrameTime : std::min(mNextFrameTime, mTasks.begin()->first.first);
+}
 
+void Runtime::turn(double deadline) {
+    mHost.waitUntil(std::min(deadline, nextDueTime()));
     runPollers();
     for (const auto& channel : mMixer->takeEnded()) handle([&] { channel->announceEnd(); });
     runDueTasks();

@@ -74,6 +74,8 @@ public:
     int run();
     /// Waits for whatever is due next, but not past `deadline` on the host's clock, and runs it.
     void turn(double deadline = std::numeric_limits<double>::infinity());
+    /// When the next task or frame is due, on the host's clock.
+    double nextDueTime() const;
     /// How many frames have run.
     std::uint64_t frameCount() const { return mFrameCount; }
 

@@ -1,0 +1,20 @@
+#include "platform/hosts/headless/HeadlessHost.hpp"
+
+namespace platform {
+
+Renderer& HeadlessHost::renderer() {
+    if (!mRenderer) mRenderer = make<Renderer>();
+    return *mRenderer;
+}
+
+const Bitmap& HeadlessHost::paint() {
+    if (mWindow.width() != mWidth || mWindow.height() != mHeight) mWindow = Bitmap(mWidth, mHeight);
+    renderer().render(runtime().stage(), mWindow.view());
+    return mWindow;
+}
+
+Bitmap HeadlessHost::screenshot() const {
+    return Renderer::snapshot(runtime().stage(), mWidth, mHeight);
+}
+
+} // namespace platform
