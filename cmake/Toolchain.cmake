@@ -27,5 +27,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # With the standard library first, mold takes its functions from there, not from whichever of our object
+  # files happens to hold a copy, along with all that that file needs.
+  add_link_options(-fuse-ld=mold -lstdc++)
 endif()

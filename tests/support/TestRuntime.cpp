@@ -7,7 +7,8 @@ namespace tests {
 TestRuntime::TestRuntime(platform::HeadlessHost::Options options) : host(std::move(options)) {
     if (host.options().programFolder.empty()) host.options().programFolder = folder.path();
     if (host.options().storageFolder.empty()) host.options().storageFolder = folder.path() / "storage";
-    runtime.addEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this, &TestRuntime::onUncaughtError);
+    runtime.addEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                             &TestRuntime::onUncaughtError);
 }
 
 std::vector<std::string> TestRuntime::uncaughtErrorsOf(const std::function<void()>& action) {

@@ -51,7 +51,9 @@ void Decoder::fail(std::string_view reason) const {
 
 SF_VIRTUAL_IO Decoder::memoryAccess() {
     SF_VIRTUAL_IO access{};
-    access.get_filelen = [](void* self) -> sf_count_t { return std::ssize(static_cast<Decoder*>(self)->mBytes); };
+    access.get_filelen = [](void* self) -> sf_count_t {
+        return std::ssize(static_cast<Decoder*>(self)->mBytes);
+    };
     access.tell = [](void* self) { return static_cast<Decoder*>(self)->mOffset; };
     access.seek = [](sf_count_t offset, int whence, void* self) {
         auto& decoder = *static_cast<Decoder*>(self);
@@ -61,7 +63,8 @@ SF_VIRTUAL_IO Decoder::memoryAccess() {
     };
     access.read = [](void* into, sf_count_t count, void* self) {
         auto& decoder = *static_cast<Decoder*>(self);
-        const auto copied = static_cast<sf_count_t>(decoder.mBytes.copy(static_cast<char*>(into), count, decoder.mOffset));
+        const auto copied =
+            static_cast<sf_count_t>(decoder.mBytes.copy(static_cast<char*>(into), count, decoder.mOffset));
         decoder.mOffset += copied;
         return copied;
     };

@@ -13,8 +13,10 @@ constexpr float LIMITER_RELEASE = 1.0F / (Mixer::RATE / 10);
 /// A transform's four gains with its volume worked in.
 struct Gains {
     explicit Gains(const SoundTransform& transform)
-        : leftToLeft(of(transform, transform.leftToLeft)), leftToRight(of(transform, transform.leftToRight)),
-          rightToLeft(of(transform, transform.rightToLeft)), rightToRight(of(transform, transform.rightToRight)) {}
+        : leftToLeft(of(transform, transform.leftToLeft)),
+          leftToRight(of(transform, transform.leftToRight)),
+          rightToLeft(of(transform, transform.rightToLeft)),
+          rightToRight(of(transform, transform.rightToRight)) {}
 
     /// A volume that is not a number, as a tween's before its first update, is silence.
     static float of(const SoundTransform& transform, double gain) {
@@ -23,7 +25,8 @@ struct Gains {
     }
 
     Sample apply(Sample in) const {
-        return {in.left * leftToLeft + in.right * rightToLeft, in.left * leftToRight + in.right * rightToRight};
+        return {in.left * leftToLeft + in.right * rightToLeft,
+                in.left * leftToRight + in.right * rightToRight};
     }
 
     float leftToLeft, leftToRight, rightToLeft, rightToRight;

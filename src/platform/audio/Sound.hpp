@@ -17,7 +17,8 @@ public:
 
     /// Plays from `startMs` to the end, and then that stretch `loops` more times without a gap. Null when no
     /// channel is free or nothing is loaded.
-    Ref<SoundChannel> play(double startMs = 0, int loops = 0, const SoundTransform& transform = SoundTransform());
+    Ref<SoundChannel> play(double startMs = 0, int loops = 0,
+                           const SoundTransform& transform = SoundTransform());
 
     /// In milliseconds; 0 when nothing is loaded.
     double length() const;

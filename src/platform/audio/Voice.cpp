@@ -23,8 +23,10 @@ float interpolate(float a, float b, float c, float d, float t) {
 } // namespace
 
 Voice::Voice(std::shared_ptr<const Recording> recording, double startMs, int loops)
-    : mRecording(std::move(recording)), mStart(sampleAt(*mRecording, startMs)),
-      mPassLength(mRecording->length - mStart), mTotal(mPassLength * (std::max(loops, 0) + 1.0)),
+    : mRecording(std::move(recording)),
+      mStart(sampleAt(*mRecording, startMs)),
+      mPassLength(mRecording->length - mStart),
+      mTotal(mPassLength * (std::max(loops, 0) + 1.0)),
       mStep(1.0 * mRecording->rate / Mixer::RATE) {}
 
 Voice::~Voice() = default;
@@ -34,7 +36,8 @@ void Voice::render(std::span<Sample> samples) {
     if (hasEnded()) return;
     const auto count = static_cast<double>(samples.size());
     try {
-        fillWindow(static_cast<std::int64_t>(mPlayed) - 1, static_cast<std::int64_t>(mPlayed + count * mStep) + 3);
+        fillWindow(static_cast<std::int64_t>(mPlayed) - 1,
+                   static_cast<std::int64_t>(mPlayed + count * mStep) + 3);
     } catch (const std::exception& error) {
         mError = error.what();
         return;

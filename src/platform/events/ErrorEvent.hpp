@@ -13,7 +13,8 @@ public:
     /// The runtime refused the access.
     static constexpr EventType<ErrorEvent> SECURITY_ERROR{"securityError"};
 
-    ErrorEvent(EventType<ErrorEvent> type, std::string text) : Event(type.name, false), text(std::move(text)) {}
+    ErrorEvent(EventType<ErrorEvent> type, std::string text)
+        : Event(type.name, false), text(std::move(text)) {}
 
     std::string text;
 };

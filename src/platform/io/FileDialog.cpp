@@ -30,10 +30,11 @@ void FileDialog::load() {
 }
 
 void FileDialog::save(std::string bytes, std::string defaultName) {
-    Runtime::current().host().chooseFile({.isSave = true, .defaultName = std::move(defaultName)},
-                                         [self = refTo(this), bytes = std::move(bytes)](const FileChoice& choice) {
-                                             if (self->take(choice)) self->write(bytes);
-                                         });
+    Runtime::current().host().chooseFile(
+        {.isSave = true, .defaultName = std::move(defaultName)},
+        [self = refTo(this), bytes = std::move(bytes)](const FileChoice& choice) {
+            if (self->take(choice)) self->write(bytes);
+        });
 }
 
 bool FileDialog::take(const FileChoice& choice) {

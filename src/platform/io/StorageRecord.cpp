@@ -39,7 +39,8 @@ Fields decode(std::string_view file) {
         const std::size_t equals = body.find('=');
         const std::size_t end = body.find('\n');
         if (end == std::string_view::npos || equals > end) throw Error("A line is no field");
-        fields[decodeUrlPart(body.substr(0, equals))] = decodeUrlPart(body.substr(equals + 1, end - equals - 1));
+        fields[decodeUrlPart(body.substr(0, equals))] =
+            decodeUrlPart(body.substr(equals + 1, end - equals - 1));
         body.remove_prefix(end + 1);
     }
     return fields;

@@ -26,7 +26,9 @@ void printError(std::string message) {
 } // namespace
 
 Runtime::Runtime(Host& host)
-    : mHost(host), mMixer(std::make_unique<Mixer>()), mStage(make<Stage>()),
+    : mHost(host),
+      mMixer(std::make_unique<Mixer>()),
+      mStage(make<Stage>()),
       mInput(std::make_unique<InputRouter>(*mStage)) {
     if (sCurrent) throw Error("Another runtime is still running");
     mHost.attach(*this);

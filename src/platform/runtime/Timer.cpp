@@ -41,8 +41,8 @@ void Timer::waitFrom(double time) {
     const auto due = std::make_shared<const double>(time + delay > now ? time + delay : now + delay);
     mWait = due;
     runtime.postAt(*due, Callback<>(this, [this, due] {
-                       if (mWait.lock() == due) tick(*due);
-                   }));
+        if (mWait.lock() == due) tick(*due);
+    }));
 }
 
 void Timer::tick(double due) {

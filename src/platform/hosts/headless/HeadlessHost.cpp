@@ -44,7 +44,8 @@ bool HeadlessHost::runUntil(const std::function<bool()>& condition, double limit
 
 void HeadlessHost::waitUntil(double time) {
     if (time <= mNow) return;
-    if (runtime().isPolling()) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(time - mNow));
+    if (runtime().isPolling())
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(time - mNow));
     passTimeUntil(time);
 }
 

@@ -10,7 +10,8 @@ void HeadlessHost::inject(const std::function<void(InputRouter&)>& input) {
 }
 
 void HeadlessHost::movePointer(Point point) {
-    inject([&](InputRouter& input) { input.pointerMoved(runtime().stage().toWindow().transformPoint(point)); });
+    inject(
+        [&](InputRouter& input) { input.pointerMoved(runtime().stage().toWindow().transformPoint(point)); });
 }
 
 void HeadlessHost::pressPointer(Modifiers modifiers) {
