@@ -96,13 +96,18 @@ void Mixer::skip(double milliseconds) {
     }
 }
 
-std::vector<Ref<SoundChannel>> Mixer::takeEnded() {
+std::vector<Ref<SoundChannel>> Mixer::collectEnded() {
     std::vector<Ref<SoundChannel>> ended;
     const std::unique_lock lock(mMutex, std::try_to_lock);
     // While the audio thread mixes, the next turn will do.
     if (!lock) return ended;
-    for (auto& channel : mChannels)
-        if (channel->mIsStopped || channel->mVoice.hasEnded()) ended.push_back(std::move(channel));
+    for (auto& channel : mChannels) {
+        // A stopped one goes with the result, so that it is not destroyed under the lock.
+        if (channel->mIsStopped)
+            ended.push_back(std::move(channel));
+        else if (channel->mVoice.hasEnded())
+            ended.push_back(channel);
+    }
     std::erase(mChannels, nullptr);
     return ended;
 }

@@ -33,8 +33,8 @@ public:
     /// Lets time pass without decoding anything.
     void skip(double milliseconds);
 
-    /// For the event loop: frees and gives the channels that have ended or were stopped.
-    std::vector<Ref<SoundChannel>> takeEnded();
+    /// For the event loop: lets go of the stopped channels, and gives those whose end is to be announced.
+    std::vector<Ref<SoundChannel>> collectEnded();
 
 private:
     void limit(std::span<Sample> output);

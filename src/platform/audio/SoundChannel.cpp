@@ -25,6 +25,7 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
 
 void SoundChannel::announceEnd() {
     if (mIsStopped) return;
+    stop();
     dispatchEvent(Event(Event::SOUND_COMPLETE));
     if (!mVoice.error().empty()) throw Error(mVoice.error());
 }

@@ -25,7 +25,8 @@ public:
     const SoundTransform& soundTransform() const { return mTransform; }
     void setSoundTransform(const SoundTransform& transform);
 
-    /// For the event loop: raises `SOUND_COMPLETE`, and throws if damage ended the sound early.
+    /// For the event loop: unless it was stopped, frees the channel and raises `SOUND_COMPLETE`. Throws if
+    /// damage ended the sound early.
     void announceEnd();
 
 private:

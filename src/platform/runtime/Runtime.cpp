@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <fmt/format.h>
 
@@ -11,17 +10,13 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/input/InputRouter.hpp"
 #include "platform/io/Url.hpp"
+#include "platform/runtime/ErrorStream.hpp"
 
 namespace platform {
 
 namespace {
 
 Runtime* sCurrent = nullptr;
-
-void printError(std::string message) {
-    std::ranges::replace(message, '\n', ' ');
-    std::fputs(fmt::format("zolt: {}\n", message).c_str(), stderr);
-}
 
 } // namespace
 
@@ -116,7 +111,7 @@ double Runtime::nextDueTime() const {
 void Runtime::turn(double deadline) {
     mHost.waitUntil(std::min(deadline, nextDueTime()));
     runPollers();
-    for (const auto& channel : mMixer->takeEnded()) handle([&] { channel->announceEnd(); });
+    for (const auto& channel : mMixer->collectEnded()) handle([&] { channel->announceEnd(); });
     runDueTasks();
     if (mHost.now() >= mNextFrameTime && !mExitCode) runFrame();
 }
