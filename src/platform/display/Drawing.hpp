@@ -20,6 +20,8 @@ public:
     const std::string& name() const { return mName; }
     const std::string& svg() const { return mSvg; }
 
+    bool mayStretch() const override { return true; }
+
     /// Fails, naming the file, when the document is damaged. So do `paint` and `isPaintedAt`.
     void check() const;
     void paint(Canvas& canvas) const override;

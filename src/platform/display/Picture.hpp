@@ -21,6 +21,9 @@ public:
     /// Nothing outside it shows.
     const Rectangle& box() const { return mBox; }
 
+    /// Whether it may be stretched by less than a pixel, so that the edges of its box fall between pixels.
+    virtual bool mayStretch() const { return false; }
+
     /// The canvas is set to the picture's own coordinates.
     virtual void paint(Canvas& canvas) const = 0;
 

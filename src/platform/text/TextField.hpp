@@ -35,8 +35,10 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
-    /// Whether the box cuts some of the text off.
+    /// Whether the text is too large for the box.
     bool overflows() const;
+    /// Whether the text has a character that the typeface cannot show.
+    bool lacksGlyphs() const;
 
     /// The first line that shows, from 1 to `maxScrollV`.
     int scrollV() const;
@@ -76,9 +78,14 @@ public:
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.transformBounds(box()); }
 
 protected:
+    void setUp() override;
     bool covers(Point point) const override { return box().contains(point); }
 
 private:
+    static std::string madeValid(std::string_view text);
+
+    bool wraps() const { return mFormat.wrap && !mIsInput; }
+    int shownLines() const;
     const TextLayout& layout() const;
     void layoutChanged();
     void lookChanged();
@@ -93,7 +100,7 @@ private:
     std::optional<std::size_t> caretAfter(int keyCode, Modifiers modifiers) const;
     void replaceSelection(std::string_view replacement);
     void revealCaret();
-    void onFocusChange();
+    void setHasFocus(bool hasFocus);
     void blink();
 
     std::string mText;

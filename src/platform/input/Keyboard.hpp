@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+/// The codes of the keys that text fields act on. A letter's or a digit's code is its capital character.
+struct Keyboard {
+    static constexpr int BACKSPACE = 8;
+    static constexpr int END = 35;
+    static constexpr int HOME = 36;
+    static constexpr int LEFT = 37;
+    static constexpr int RIGHT = 39;
+    static constexpr int DELETE = 46;
+};
+
+} // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/render/Placer.hpp"
+
+namespace platform {
+
+namespace {
+
+/// How long a picture must stand still to be at rest; longer than the pauses of a stepped animation.
+constexpr int REST_FRAMES = 7;
+/// In units of the stage. A pixel more or less would put something smaller out of shape.
+constexpr double MIN_STRETCHED_SIDE = 24;
+constexpr double MAX_RASTER_SIDE = 8000;
+/// How far a raster is enlarged before one of twice the size is made.
+constexpr double MAX_ENLARGEMENT = 1.2;
+constexpr double MAX_REDUCTION = 4096;
+constexpr double FAR_AWAY = 1e7;
+
+int toPixel(double whole) {
+    return static_cast<int>(std::clamp(whole, -FAR_AWAY, FAR_AWAY));
+}
+
+/// The bias sends two edges that differ by a rounding error the same way, also at half a pixel.
+int nearest(double value) {
+    return toPixel(std::floor(value + 0.5001));
+}
+
+Matrix shapeOf(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d};
+}
+
+Matrix translation(double x, double y) {
+    return {1, 0, 0, 1, x, y};
+}
+
+/// The upright shape that is flipped and turned as `m` is and gives a box the size of `pixels`.
+Matrix stretched(const Matrix& m, const Rectangle& box, const PixelRect& pixels) {
+    if (std::abs(m.a) > std::abs(m.b))
+        return {std::copysign(pixels.width / box.width, m.a), 0, 0,
+                std::copysign(pixels.height / box.height, m.d)};
+    return {0, std::copysign(pixels.height / box.width, m.b), std::copysign(pixels.width / box.height, m.c),
+            0};
+}
+
+void warp(RasterPlacement& placement) {
+    const Matrix toTarget = placement.pictureToRaster.inverted().then(placement.matrix);
+    const Matrix back = toTarget.inverted();
+    const Bitmap& bitmap = placement.raster->bitmap();
+    const double reduction =
+        std::max({std::abs(back.a), std::abs(back.b), std::abs(back.c), std::abs(back.d)});
+    placement.warp = back;
+    placement.frame = {};
+    if (bitmap.width() > 0 && reduction < MAX_REDUCTION)
+        placement.frame =
+            touchedPixels(toTarget.transformBounds({0.5, 0.5, bitmap.width() - 1.0, bitmap.height() - 1.0}));
+}
+
+} // namespace
+
+PixelRect nearestPixels(const Rectangle& r) {
+    return PixelRect::fromEdges(nearest(r.x), nearest(r.y), nearest(r.right()), nearest(r.bottom()));
+}
+
+PixelRect touchedPixels(const Rectangle& r) {
+    constexpr double SLACK = 1e-6;
+    return PixelRect::fromEdges(toPixel(std::floor(r.x + SLACK)), toPixel(std::floor(r.y + SLACK)),
+                                toPixel(std::ceil(r.right() - SLACK)),
+                                toPixel(std::ceil(r.bottom() - SLACK)));
+}
+
+bool isUpright(const Matrix& m) {
+    return std::min(std::abs(m.b) + std::abs(m.c), std::abs(m.a) + std::abs(m.d)) < 1e-6;
+}
+
+void Placer::setTarget(const PixelRect& target, double scale) {
+    mTargetArea = static_cast<double>(target.area());
+    mScale = scale;
+    mFrame = 0;
+}
+
+bool Placer::nextFrame() {
+    return ++mFrame == mNextRest;
+}
+
+void Placer::startPlacing() {
+    mNextRest.reset();
+}
+
+RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before) {
+    const bool moved = before && before->matrix != matrix;
+    if (before && !moved && before->pictureId == picture.id() && staysValid(*before)) return *before;
+
+    RasterPlacement placement{.pictureId = picture.id(), .matrix = matrix};
+    const std::int64_t rest = mFrame + REST_FRAMES;
+    if (before) {
+        placement.movingUntil = moved ? rest : before->movingUntil;
+        placement.reshapingUntil = shapeOf(matrix) != shapeOf(before->matrix) ? rest : before->reshapingUntil;
+    } else if (mFrame > 1 && !isUpright(matrix)) {
+        // What appears at a slant is most likely a particle, about to spin.
+        placement.movingUntil = placement.reshapingUntil = rest;
+    }
+
+    const Rectangle bounds = matrix.transformBounds(picture.box());
+    if (placement.reshapingUntil > mFrame || isTooLarge(bounds.width, bounds.height))
+        placeResampled(placement, picture);
+    else if (before && before->movingUntil > mFrame) // a single jump is no slide
+        placeSliding(placement, picture, *before);
+    else
+        placeAtRest(placement, picture);
+
+    if (placement.reshapingUntil <= mFrame) placement.reshapingUntil = 0;
+    if (placement.movingUntil <= mFrame) placement.movingUntil = 0;
+    staysValid(placement);
+    return placement;
+}
+
+/// False when the placement's motion has just ended; otherwise notes when it will.
+bool Placer::staysValid(const RasterPlacement& placement) {
+    const std::int64_t end = placement.reshapingUntil ? placement.reshapingUntil : placement.movingUntil;
+    if (end > mFrame) mNextRest = std::min(end, mNextRest.value_or(end));
+    return end == 0 || end > mFrame;
+}
+
+void Placer::placeAtRest(RasterPlacement& placement, const Picture& picture) {
+    const Matrix& matrix = placement.matrix;
+    const Rectangle bounds = matrix.transformBounds(picture.box());
+    PixelRect pixels = nearestPixels(bounds);
+    Matrix shape = shapeOf(matrix);
+    if (picture.mayStretch() && isUpright(matrix) && !pixels.isEmpty() &&
+        std::max(bounds.width, bounds.height) >= MIN_STRETCHED_SIDE * mScale) {
+        shape = stretched(matrix, picture.box(), pixels);
+        const Rectangle place = shape.transformBounds(picture.box());
+        shape = shape.then(translation(-place.x, -place.y));
+    } else {
+        pixels = touchedPixels(shape.transformBounds(picture.box()));
+        shape = shape.then(translation(-pixels.x, -pixels.y));
+        pixels = pixels.moved(nearest(matrix.tx), nearest(matrix.ty));
+    }
+    placement.frame =
+        takeRaster(placement, picture, shape, pixels.width, pixels.height).moved(pixels.x, pixels.y);
+}
+
+void Placer::placeSliding(RasterPlacement& placement, const Picture& picture, const RasterPlacement& before) {
+    if (before.pictureId == picture.id() && !before.reshapingUntil) {
+        placement.raster = before.raster;
+        placement.pictureToRaster = before.pictureToRaster;
+    } else {
+        placeAtRest(placement, picture);
+    }
+
+    const PixelRect& size = placement.raster->frame();
+    if (size.area() * 6.0 > mTargetArea) {
+        // Resampling so much would cost more than the smoother motion is worth.
+        const Point corner = placement.pictureToRaster.inverted().then(placement.matrix).transformPoint({});
+        placement.frame = {nearest(corner.x), nearest(corner.y), size.width, size.height};
+    } else if (placement.raster->mayAbut()) {
+        placeAtRest(placement, picture);
+    } else {
+        warp(placement);
+    }
+}
+
+void Placer::placeResampled(RasterPlacement& placement, const Picture& picture) {
+    const auto level = [&](double scale) {
+        return mScale * std::exp2(std::max(std::ceil(std::log2(scale / mScale / MAX_ENLARGEMENT)), -2.0));
+    };
+    const Matrix& m = placement.matrix;
+    const Rectangle& box = picture.box();
+    Matrix shape{level(std::hypot(m.a, m.b)), 0, 0, level(std::hypot(m.c, m.d))};
+    while (isTooLarge(box.width * shape.a, box.height * shape.d))
+        (box.width * shape.a > box.height * shape.d ? shape.a : shape.d) /= 2;
+
+    const Rectangle place = shape.transformBounds(box);
+    const PixelRect pixels = touchedPixels({0, 0, place.width, place.height});
+    takeRaster(placement, picture, shape.then(translation(-place.x, -place.y)), pixels.width, pixels.height);
+    warp(placement);
+}
+
+/// Gives the part of the source that the raster holds.
+PixelRect Placer::takeRaster(RasterPlacement& placement, const Picture& picture, Matrix shape, int width,
+                             int height) {
+    placement.raster = mCache.get(picture, shape, width, height);
+    const PixelRect& frame = placement.raster->frame();
+    placement.pictureToRaster = shape.then(translation(-frame.x, -frame.y));
+    return frame;
+}
+
+bool Placer::isTooLarge(double width, double height) const {
+    return std::max(width, height) > MAX_RASTER_SIDE || width * height > std::max(2.5 * mTargetArea, 1e6);
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/Bitmap.hpp"
+
+namespace platform {
+
+/// A bitmap made ready for drawing often: trimmed to its paint, and knowing where it is clear or opaque.
+class Raster {
+public:
+    /// The columns between which a row has paint, and its longest opaque stretch.
+    struct Row {
+        int begin = 0;
+        int opaqueBegin = 0;
+        int opaqueEnd = 0;
+        int end = 0;
+    };
+
+    explicit Raster(const Bitmap& source);
+
+    /// The paint, with one clear pixel all round so that sampling needs no test for the edge.
+    const Bitmap& bitmap() const { return mBitmap; }
+    const Row& row(int y) const { return mRows[y]; }
+    /// Where `bitmap` lay in the source; empty when that had no paint.
+    const PixelRect& frame() const { return mFrame; }
+    /// A large rectangle of `bitmap` through which nothing shows; may be empty.
+    const PixelRect& opaque() const { return mOpaque; }
+    /// Whether the paint runs along an edge of the source, as that of a tile does.
+    bool mayAbut() const { return mMayAbut; }
+
+    std::size_t byteCount() const { return sizeof(*this) + mBitmap.byteCount() + mRows.size() * sizeof(Row); }
+
+private:
+    PixelRect opaqueAroundMiddle(int inset) const;
+
+    Bitmap mBitmap;
+    std::vector<Row> mRows;
+    PixelRect mFrame;
+    PixelRect mOpaque;
+    bool mMayAbut = false;
+};
+
+} // namespace platform

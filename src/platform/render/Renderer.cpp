@@ -1,0 +1,134 @@
+#include "platform/render/Renderer.hpp"
+
+#include "platform/display/Stage.hpp"
+#include "platform/render/DamageMap.hpp"
+#include "platform/render/DrawList.hpp"
+
+namespace platform {
+
+namespace {
+
+/// The cache may hold this many times the pixels of the stage, or more while more is on show.
+constexpr std::size_t CACHED_SCREENS = 7;
+constexpr std::size_t MIN_CACHE_BYTES = 8 << 20;
+
+/// Joins strips that together form a rectangle, because a host pays for each that it presents.
+void joinStrips(std::span<const PixelRect> strips, std::vector<PixelRect>& joined) {
+    joined.clear();
+    for (const PixelRect& strip : strips) {
+        const auto above = std::ranges::find_if(joined, [&](const PixelRect& rect) {
+            return rect.bottom() == strip.y && rect.x == strip.x && rect.width == strip.width;
+        });
+        if (above == joined.end())
+            joined.push_back(strip);
+        else
+            above->height += strip.height;
+    }
+}
+
+} // namespace
+
+struct Renderer::State {
+    /// All that the whole picture depends on, apart from the tree.
+    struct View {
+        const Stage* stage = nullptr;
+        PixelView target;
+        Matrix toTarget;
+        PixelRect clip;
+        Pixel ground = 0;
+
+        friend bool operator==(const View&, const View&) = default;
+    };
+
+    static View viewOf(const Stage& stage, PixelView target, double pixelRatio);
+    void setView(const View& next);
+    void updateList();
+    void repaint();
+
+    RasterCache cache;
+    Placer placer{cache};
+    Compositor compositor;
+    DrawList list{placer, compositor};
+    DamageMap damage;
+
+    View view;
+    std::optional<std::uint64_t> revision;
+    std::vector<PixelRect> strips;
+    std::vector<PixelRect> changed;
+    Statistics statistics;
+};
+
+Renderer::State::View Renderer::State::viewOf(const Stage& stage, PixelView target, double pixelRatio) {
+    const Matrix toTarget = stage.toWindow().then({pixelRatio, 0, 0, pixelRatio});
+    const Rectangle area{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    const PixelRect clip = nearestPixels(toTarget.transformBounds(area));
+    return {&stage, target, toTarget, clip.intersection({0, 0, target.width, target.height}),
+            0xFF000000 | stage.color()};
+}
+
+void Renderer::State::setView(const View& next) {
+    if (next.toTarget != view.toTarget || next.clip != view.clip) {
+        // A resized window is no motion of the pictures.
+        list.clear();
+        placer.setTarget(next.clip, next.toTarget.a);
+        if (next.toTarget.a != view.toTarget.a) cache.trim(0);
+    }
+    view = next;
+    revision.reset();
+    damage.reset(view.target.width, view.target.height);
+}
+
+void Renderer::State::updateList() {
+    list.rebuild(*view.stage, view.toTarget, view.clip);
+    revision = DisplayObject::revision();
+    damage.addDifference(list.previous(), list.items());
+    list.forgetPrevious();
+    cache.trim(std::max(CACHED_SCREENS * view.clip.area() * sizeof(Pixel), MIN_CACHE_BYTES));
+}
+
+void Renderer::State::repaint() {
+    damage.take(strips);
+    const PixelView& target = view.target;
+    const Compositor::Surface whole{target.pixels, target.stride, {0, 0, target.width, target.height}};
+    statistics = {0, cache.takeRasterCount(), cache.byteCount()};
+    for (const PixelRect& strip : strips) {
+        compositor.paint(list.items(), {whole.at(strip.x, strip.y), target.stride, strip}, view.ground);
+        statistics.pixelsRepainted += strip.area();
+    }
+    joinStrips(strips, changed);
+}
+
+Renderer::Renderer() : mState(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target, double pixelRatio) {
+    State& state = *mState;
+    if (const auto view = State::viewOf(stage, target, pixelRatio); view != state.view) state.setView(view);
+    const bool hasComeToRest = state.placer.nextFrame();
+    if (hasComeToRest || state.revision != DisplayObject::revision()) state.updateList();
+    // Before the damage is taken, so that the next call repaints and reports it.
+    if (const auto error = state.cache.takeError()) std::rethrow_exception(error);
+    state.repaint();
+    return state.changed;
+}
+
+void Renderer::repaintAll() {
+    mState->damage.add({0, 0, mState->view.target.width, mState->view.target.height});
+}
+
+void Renderer::dropCaches() {
+    mState = std::make_unique<State>();
+}
+
+const Renderer::Statistics& Renderer::statistics() const {
+    return mState->statistics;
+}
+
+Bitmap Renderer::snapshot(const Stage& stage, int width, int height, double pixelRatio) {
+    Bitmap bitmap(width, height);
+    Renderer().render(stage, bitmap.view(), pixelRatio);
+    return bitmap;
+}
+
+} // namespace platform
