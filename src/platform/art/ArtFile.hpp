@@ -9,11 +9,13 @@ namespace platform::ArtFile {
 
 constexpr int VERSION = 1;
 constexpr int MAX_FRAMES = 100'000;
+/// No length, angle or factor in art is larger.
+constexpr double MAX_NUMBER = 1e6;
 
 /// A symbol refers only to entries before its own, so no symbol can hold itself.
 struct Entry {
     /// A `SYMBOL` can be asked for by name; a `PART` is a symbol that only others place.
-    enum class Kind : std::uint8_t { SYMBOL, PART, DRAWING, SOUND, LAST = SOUND };
+    enum class Kind { SYMBOL, PART, DRAWING, SOUND };
 
     Kind kind = Kind::SYMBOL;
     std::string name;

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// The shape of the way from one key to the next.
-enum class KeyEase : std::uint8_t { LINEAR, IN, OUT, IN_OUT, BACK, BOUNCE, HOLD, LAST = HOLD };
+enum class KeyEase { LINEAR, IN, OUT, IN_OUT, BACK, BOUNCE, HOLD };
 
 /// The place and the colour that a timeline gives to a child on one frame.
 struct Keyframe {

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-class DisplayObject;
-class Drawing;
 class MovieClip;
 
 /// A piece of art from which clips are made: a timeline and all that it places. It never changes, and it

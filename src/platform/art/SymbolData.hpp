@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/art/Keyframe.hpp"
-#include "platform/display/Filter.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/text/TextFormat.hpp"
 
 namespace platform {
 
@@ -16,11 +17,11 @@ struct FrameLabel {
 };
 
 /// Which of a clip and its children take the pointer.
-enum class MouseMode : std::uint8_t { UNCHANGED, ON, OFF, CHILDREN, SELF, LAST = SELF };
+enum class MouseMode { UNCHANGED, ON, OFF, CHILDREN, SELF };
 
 /// What art tells a clip to do.
 struct ClipCommand {
-    enum class Move : std::uint8_t { NONE, STOP, STOP_AT, PLAY_FROM, LAST = PLAY_FROM };
+    enum class Move { NONE, STOP, STOP_AT, PLAY_FROM };
 
     Move move = Move::NONE;
     int destination = 1;
@@ -43,43 +44,28 @@ struct FrameSpan {
 
 /// A text field as the art lays it out.
 struct TextData {
-    enum class Alignment : std::uint8_t { START, CENTER, END, LAST = END };
-
-    struct Run {
-        std::string text;
-        std::uint32_t color = 0;
-    };
-
     double width = 0;
     double height = 0;
-    double size = 16;
-    double leading = 0;
-    std::uint32_t color = 0xF2F6FF;
-    bool bold = true;
-    Alignment align = Alignment::START;
-    Alignment valign = Alignment::START;
-    bool wrap = true;
+    TextFormat format;
     bool autoSize = false;
     bool input = false;
     bool password = false;
     std::string restriction;
     int maxChars = 0;
-    std::vector<Run> runs;
+    std::vector<TextRun> runs;
 };
 
 /// One child on a timeline.
 struct Placement {
     /// A group is a symbol of one frame whose own placements follow the frames of the timeline around it.
-    enum class Kind : std::uint8_t { DRAWING, AREA, TEXT, CLIP, GROUP, LAST = GROUP };
-    enum class Hit : std::uint8_t { PAINTED, BOX, NONE, LAST = NONE };
+    enum class Kind { DRAWING, AREA, TEXT, CLIP, GROUP };
 
     Kind kind = Kind::AREA;
     std::string name;
     /// The library's entry for the drawing, or for the symbol of the clip or group.
     int entry = 0;
-    /// Of a drawing or an area.
-    Rectangle box;
-    Hit hit = Hit::PAINTED;
+    Rectangle area;
+    Shape::Hit hit = Shape::Hit::PAINTED;
     std::optional<TextData> text;
     /// How a clip starts.
     ClipCommand start;
@@ -92,6 +78,12 @@ struct Placement {
     std::vector<Keyframe> keys;
     /// The frames on which it exists; none stands for all.
     std::vector<FrameSpan> spans;
+
+    bool existsOn(int frame) const {
+        return spans.empty() || std::ranges::any_of(spans, [frame](FrameSpan span) {
+                   return frame >= span.first && frame <= span.last;
+               });
+    }
 };
 
 /// A symbol as it is stored in a library.

@@ -157,6 +157,8 @@ private:
     bool mShownByCode = false;
     bool mListensToFrames = false;
     bool mIsLeaving = false;
+    /// Between its `ADDED_TO_STAGE` and its `REMOVED_FROM_STAGE`.
+    bool mHasEnteredStage = false;
 };
 
 } // namespace platform

@@ -66,17 +66,63 @@ public:
     /// `child<MovieClip>`, for the commonest kind of part.
     MovieClip& clip(std::string_view path) const { return child<MovieClip>(path); }
 
-    /// Moves every clip whose playhead runs on by one frame. The stage calls it.
+    /// Moves every clip on a stage whose playhead runs on by one frame. The event loop calls it.
     static void advancePlayheads();
 
 protected:
     /// Shows a frame and runs its actions, without starting or stopping the playhead.
     void moveTo(Frame frame);
 
+    std::string description() const override;
+    void childDetached(DisplayObject& child) override;
+
 private:
+    friend class Symbol;
+
+    /// What has become of one placement of the symbol.
+    struct Slot {
+        bool isPlaced = false;
+        /// Null when it is not placed, or when code has taken the child away.
+        DisplayObject* child = nullptr;
+    };
+
+    /// The frame that decides which children exist, and the one that gives their look.
+    struct Moment {
+        int frame = 1;
+        int picture = 1;
+    };
+
+    struct FrameScript {
+        int frame;
+        Ref<const std::function<void()>> run;
+    };
+
+    int frameNumber(Frame frame) const;
+    void runPlayhead();
+    void runFrame();
+    void obey(const ClipCommand& command);
+
+    // MovieClipChildren.cpp
+    void build(Ref<const Symbol> symbol, bool plain, Moment moment);
+    void show(Moment moment);
+    void update(std::size_t slot);
+    void place(std::size_t slot);
+    void pose(std::size_t slot);
+    int childIndexFor(std::size_t slot) const;
+    void linkMasks(std::size_t slot);
+
     Ref<const Symbol> mSymbol;
+    std::vector<Slot> mSlots;
+    std::vector<FrameScript> mScripts;
     int mCurrentFrame = 1;
+    /// A group shows the moment of the timeline around it, not that of its own frame.
+    Moment mShown;
+    /// Its latest move, in a count of the moves of all clips.
+    std::uint64_t mLastMove = 0;
+    bool mIsPlain = false;
+    bool mIsBeingBuilt = false;
     bool mPlayheadRuns = true;
+    bool mIsListed = false;
     bool mEnabled = true;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/Error.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/core/ScopeExit.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace platform {
 
@@ -14,21 +15,18 @@ void checkIndex(int index, int end) {
     if (index < 0 || index >= end) throw Error(fmt::format("The child index {} is out of range.", index));
 }
 
-/// Tells an object and all below it that they have entered, or are about to leave, the stage.
-void notifyTree(DisplayObject& object, EventType<Event> type) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&object);
-    // Copied first: a child that a listener adds is told by its own addition.
-    const auto children = sprite ? sprite->children() : std::vector<Ref<DisplayObject>>{};
-    Event event(type);
-    object.dispatchHere(event);
-    for (const auto& child : children)
-        if (child->parent() == sprite && child->stage()) notifyTree(*child, type);
+/// A copy, for a walk during which listeners run.
+std::vector<Ref<DisplayObject>> childrenOf(const DisplayObject& object) {
+    return object.asSprite() ? object.asSprite()->children() : std::vector<Ref<DisplayObject>>{};
 }
 
 } // namespace
 
 Sprite::~Sprite() {
-    for (const auto& child : mChildren) child->mParent = nullptr;
+    for (const auto& child : mChildren) {
+        child->mParent = nullptr;
+        forgetStage(*child);
+    }
 }
 
 const Ref<DisplayObject>& Sprite::getChildAt(int index) const {
@@ -79,7 +77,7 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
 
     child->removeFromParent();
     attach(child, std::min(index, numChildren()));
-    announce(*child, stage() != nullptr);
+    announce(*child);
 }
 
 void Sprite::attach(Ref<DisplayObject> child, int index) {
@@ -90,9 +88,35 @@ void Sprite::attach(Ref<DisplayObject> child, int index) {
     invalidate();
 }
 
-void Sprite::announce(DisplayObject& child, bool enteredStage) {
+void Sprite::announce(DisplayObject& child) {
     child.dispatchEvent(Event(Event::ADDED, true));
-    if (enteredStage && child.stage()) notifyTree(child, Event::ADDED_TO_STAGE);
+    enterStage(child);
+}
+
+void Sprite::enterStage(DisplayObject& object) {
+    // A parent that has not heard of the stage yet passes the news on when it does.
+    const Sprite* parent = object.mParent;
+    if (object.mHasEnteredStage || !parent || !(parent->mHasEnteredStage || typeid(*parent) == typeid(Stage))) return;
+    object.mHasEnteredStage = true;
+    Event event(Event::ADDED_TO_STAGE);
+    object.dispatchHere(event);
+    for (const auto& child : childrenOf(object)) enterStage(*child);
+}
+
+void Sprite::leaveStage(DisplayObject& object) {
+    if (!std::exchange(object.mHasEnteredStage, false)) return;
+    Event event(Event::REMOVED_FROM_STAGE);
+    object.dispatchHere(event);
+    // A listener may have put the object, or a child of it, back on the stage.
+    for (const auto& child : childrenOf(object))
+        if (child->mParent == &object && !object.mHasEnteredStage) leaveStage(*child);
+}
+
+void Sprite::forgetStage(DisplayObject& object) {
+    object.mHasEnteredStage = false;
+    if (const Sprite* sprite = object.asSprite())
+        for (const auto& child : sprite->mChildren)
+            if (child->mHasEnteredStage) forgetStage(*child);
 }
 
 void Sprite::setChildIndex(const DisplayObject& child, int index) {
@@ -113,7 +137,7 @@ void Sprite::removeChild(DisplayObject& child) {
     if (!std::exchange(child.mIsLeaving, true)) {
         const ScopeExit told([&] { child.mIsLeaving = false; });
         child.dispatchEvent(Event(Event::REMOVED, true));
-        if (child.mParent == this && stage()) notifyTree(child, Event::REMOVED_FROM_STAGE);
+        if (child.mParent == this) leaveStage(child);
     }
     if (child.mParent == this) detach(child);
 }
@@ -123,6 +147,7 @@ void Sprite::detach(DisplayObject& child) {
     park(std::move(*place));
     mChildren.erase(place);
     child.mParent = nullptr;
+    forgetStage(child);
     invalidate();
     childDetached(child);
 }

@@ -66,12 +66,15 @@ protected:
 
     /// The two halves of `addChildAt`, for a child that is set up between them.
     void attach(Ref<DisplayObject> child, int index);
-    static void announce(DisplayObject& child, bool enteredStage);
+    static void announce(DisplayObject& child);
 
 private:
     DisplayObject* findDescendant(std::string_view path) const;
     [[noreturn]] void failForChild(std::string_view path, const std::type_info& type) const;
     void detach(DisplayObject& child);
+    static void enterStage(DisplayObject& object);
+    static void leaveStage(DisplayObject& object);
+    static void forgetStage(DisplayObject& object);
 
     std::vector<Ref<DisplayObject>> mChildren;
     bool mMouseChildren = true;

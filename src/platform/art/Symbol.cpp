@@ -1,0 +1,92 @@
+#include "platform/art/Symbol.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/art/ArtClasses.hpp"
+#include "platform/core/Error.hpp"
+#include "platform/text/TextField.hpp"
+
+namespace platform {
+
+namespace {
+
+Ref<TextField> makeTextField(const TextData& text) {
+    auto field = make<TextField>(text.width, text.height, text.format);
+    field->setInput(text.input);
+    field->setDisplayAsPassword(text.password);
+    field->setAutoSize(text.autoSize);
+    field->restrict = text.restriction;
+    field->maxChars = text.maxChars;
+    field->setRuns(text.runs);
+    return field;
+}
+
+} // namespace
+
+Symbol::Symbol(SymbolData data, std::vector<Content> contents)
+    : mData(std::move(data)), mContents(std::move(contents)) {
+    for (std::size_t i = 0; i < mData.placements.size(); ++i) {
+        const Placement& placement = mData.placements[i];
+        const bool changesInside =
+            placement.kind == Placement::Kind::GROUP && !mContents[i].symbol->mChanging.empty();
+        if (placement.keys.size() > 1 || !placement.spans.empty() || changesInside) mChanging.push_back(i);
+    }
+}
+
+Ref<MovieClip> Symbol::instantiate() const {
+    return buildClip(false);
+}
+
+Ref<MovieClip> Symbol::instantiatePlain() const {
+    return buildClip(true);
+}
+
+Ref<MovieClip> Symbol::buildClip(bool plain) const {
+    auto clip = makeClip(plain);
+    clip->build(shared_from_this(), plain, {});
+    return clip;
+}
+
+Ref<MovieClip> Symbol::makeClip(bool plain) const {
+    if (plain || className().empty()) return std::make_shared<MovieClip>();
+    if (const auto factory = ArtClasses::find(className())) return factory();
+    throw Error(fmt::format("The symbol {} names the unknown class {}.", name(), className()));
+}
+
+Ref<DisplayObject> Symbol::makeChild(std::size_t index, bool plain) const {
+    const Placement& placement = mData.placements[index];
+    const auto inTabOrder = [&](Ref<InteractiveObject> object) {
+        if (placement.tabIndex) object->tabIndex = placement.tabIndex;
+        return object;
+    };
+
+    Ref<DisplayObject> child;
+    switch (placement.kind) {
+    case Placement::Kind::DRAWING: child = make<Shape>(mContents[index].drawing, placement.hit); break;
+    case Placement::Kind::AREA: child = make<Shape>(placement.area); break;
+    case Placement::Kind::TEXT: child = inTabOrder(makeTextField(*placement.text)); break;
+    case Placement::Kind::CLIP:
+    case Placement::Kind::GROUP: child = inTabOrder(mContents[index].symbol->makeClip(plain)); break;
+    }
+    child->setName(placement.name);
+    if (!placement.filters.empty()) child->setFilters(placement.filters);
+    return child;
+}
+
+const FrameLabel* Symbol::labelUpTo(int frame) const {
+    const auto next = std::ranges::upper_bound(mData.labels, frame, {}, &FrameLabel::frame);
+    return next == mData.labels.begin() ? nullptr : &next[-1];
+}
+
+std::span<const FrameAction> Symbol::actionsOn(int frame) const {
+    return std::ranges::equal_range(mData.actions, frame, {}, &FrameAction::frame);
+}
+
+int Symbol::pictureFrame(int frame) const {
+    // Wherever a clip is likely to rest, on a label or an action, the picture is exact.
+    if (mData.step == 1 || !actionsOn(frame).empty()) return frame;
+    const FrameLabel* label = labelUpTo(frame);
+    return frame - (frame - (label ? label->frame : 1)) % mData.step;
+}
+
+} // namespace platform
