@@ -4,7 +4,8 @@
 
 namespace tools {
 
-std::string compileArtLibrary(const std::filesystem::path& contentFolder, const std::filesystem::path& library) {
+std::string compileArtLibrary(const std::filesystem::path& contentFolder,
+                              const std::filesystem::path& library) {
     return LibraryBuilder(contentFolder, library).build();
 }
 

@@ -67,7 +67,8 @@ const SymbolSource* ArtSources::search(const Library& start, const std::string& 
     std::vector<const Library*> queue{&start};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Library& library = *queue[i];
-        if (const auto found = library.symbols.find(name); found != library.symbols.end()) return &found->second;
+        if (const auto found = library.symbols.find(name); found != library.symbols.end())
+            return &found->second;
         for (const Library* used : library.uses)
             if (std::ranges::find(queue, used) == queue.end()) queue.push_back(used);
     }
@@ -83,7 +84,8 @@ Element ArtSources::expand(const SymbolSource& symbol, const Scope& scope) {
     return expanded;
 }
 
-void ArtSources::expandInto(std::vector<Element>& items, const Element& parent, const Scope& scope, int inserts) {
+void ArtSources::expandInto(std::vector<Element>& items, const Element& parent, const Scope& scope,
+                            int inserts) {
     forEachItem(parent, scope, [&](const Element& item, const Scope& itemScope) {
         Element copy = resolved(item, itemScope);
         expandInto(copy.children, item, itemScope, inserts);

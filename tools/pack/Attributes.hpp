@@ -45,7 +45,8 @@ public:
     void finishEmpty() const;
 
 private:
-    std::optional<std::vector<double>> numbers(std::string_view name, std::size_t count, std::string_view what);
+    std::optional<std::vector<double>> numbers(std::string_view name, std::size_t count,
+                                               std::string_view what);
     std::optional<int> indexAmong(std::string_view name, std::string_view words);
     [[noreturn]] void refuse(std::string_view name, std::string_view expected) const;
 

@@ -17,8 +17,11 @@ namespace {
 using Kind = Placement::Kind;
 
 std::optional<Kind> kindOf(const Element& element) {
-    static const std::map<std::string_view, Kind> kinds{{"drawing", Kind::DRAWING}, {"area", Kind::AREA},
-        {"text", Kind::TEXT}, {"clip", Kind::CLIP}, {"group", Kind::GROUP}};
+    static const std::map<std::string_view, Kind> kinds{{"drawing", Kind::DRAWING},
+                                                        {"area", Kind::AREA},
+                                                        {"text", Kind::TEXT},
+                                                        {"clip", Kind::CLIP},
+                                                        {"group", Kind::GROUP}};
     const auto found = kinds.find(element.tag);
     return found == kinds.end() ? std::nullopt : std::optional(found->second);
 }
@@ -98,7 +101,8 @@ ChildCompiler::Child ChildCompiler::compile(const Element& element, const std::s
 
     // The content comes first, because a parameter may have the name of any other attribute.
     Attributes attributes(element);
-    readContent(placement, attributes, parentPath + "." + (placement.name.empty() ? element.tag : placement.name));
+    readContent(placement, attributes,
+                parentPath + "." + (placement.name.empty() ? element.tag : placement.name));
     attributes.text("name");
     if (placement.kind != Kind::DRAWING && placement.kind != Kind::AREA)
         placement.tabIndex = attributes.integer("tabIndex");
@@ -115,24 +119,27 @@ ChildCompiler::Child ChildCompiler::compile(const Element& element, const std::s
 void ChildCompiler::readContent(Placement& placement, Attributes& attributes, const std::string& path) {
     const Element& element = attributes.element();
     switch (placement.kind) {
-    case Kind::DRAWING: return readDrawing(placement, attributes);
-    case Kind::TEXT: placement.text = compileText(attributes); return;
-    case Kind::AREA:
-        placement.area.width = attributes.required(&Attributes::number, "width");
-        placement.area.height = attributes.required(&Attributes::number, "height");
-        return refuseContent(element);
-    case Kind::GROUP:
-        placement.entry = mLibrary.addPart({.name = path, .placements = compileAll(element, path)});
-        placement.start.mouse = readMouseMode(attributes);
-        return;
-    case Kind::CLIP:
-        if (const auto symbol = attributes.text("symbol")) {
-            refuseContent(element);
-            placement.entry = mLibrary.addInstance(*symbol, attributes);
-        } else {
-            placement.entry = mLibrary.addPart(compileTimeline(mLibrary, path, attributes));
-        }
-        placement.start = readCommand(attributes, mLibrary.symbolAt(placement.entry));
+        case Kind::DRAWING:
+            return readDrawing(placement, attributes);
+        case Kind::TEXT:
+            placement.text = compileText(attributes);
+            return;
+        case Kind::AREA:
+            placement.area.width = attributes.required(&Attributes::number, "width");
+            placement.area.height = attributes.required(&Attributes::number, "height");
+            return refuseContent(element);
+        case Kind::GROUP:
+            placement.entry = mLibrary.addPart({.name = path, .placements = compileAll(element, path)});
+            placement.start.mouse = readMouseMode(attributes);
+            return;
+        case Kind::CLIP:
+            if (const auto symbol = attributes.text("symbol")) {
+                refuseContent(element);
+                placement.entry = mLibrary.addInstance(*symbol, attributes);
+            } else {
+                placement.entry = mLibrary.addPart(compileTimeline(mLibrary, path, attributes));
+            }
+            placement.start = readCommand(attributes, mLibrary.symbolAt(placement.entry));
     }
 }
 
@@ -160,7 +167,8 @@ std::vector<bool> ChildCompiler::readFrames(Attributes& attributes) const {
 
     std::vector<bool> frames(mTimeline.frames);
     const auto include = [&](int begin, int end) {
-        for (int frame = std::max({begin, first, 1}); frame <= std::min(end, last); ++frame) frames[frame - 1] = true;
+        for (int frame = std::max({begin, first, 1}); frame <= std::min(end, last); ++frame)
+            frames[frame - 1] = true;
     };
     const auto labels = attributes.text("on");
     if (!labels) include(first, last);
@@ -179,7 +187,8 @@ void ChildCompiler::checkNames(const std::vector<Child>& children) {
             if (other->placement.name != name) continue;
             for (std::size_t i = 0; i < child->frames.size(); ++i)
                 if (child->frames[i] && other->frames[i])
-                    child->element->fail(fmt::format("two children are named \"{}\" on frame {}", name, i + 1));
+                    child->element->fail(
+                        fmt::format("two children are named \"{}\" on frame {}", name, i + 1));
         }
     }
 }
@@ -191,7 +200,8 @@ void ChildCompiler::linkMasks(std::vector<Child>& children) {
         const auto mask = std::ranges::find_if(children, [&](const Child& other) {
             return &other != &child && other.placement.name == child.maskName;
         });
-        if (mask == children.end()) child.element->fail(fmt::format("no sibling is named \"{}\"", *child.maskName));
+        if (mask == children.end())
+            child.element->fail(fmt::format("no sibling is named \"{}\"", *child.maskName));
         child.placement.mask = static_cast<int>(mask - children.begin());
 
         // Without its mask the child would show whole, and a mask with nothing to mask would be drawn.

@@ -23,7 +23,8 @@ std::string packSoundBank(const fs::path& folder) {
     for (const fs::path& file : filesBelow(folder)) {
         const std::string name = file.stem();
         if (std::ranges::count(entries, name, &ArtFile::Entry::name) > 0)
-            throw platform::Error(fmt::format("{}: the bank already has a sound \"{}\"", file.string(), name));
+            throw platform::Error(
+                fmt::format("{}: the bank already has a sound \"{}\"", file.string(), name));
         platform::Recording sound(file, platform::readFile(file));
         entries.push_back({ArtFile::Entry::Kind::SOUND, name, std::move(sound.bytes)});
     }

@@ -47,11 +47,20 @@ private:
 void appendEscaped(std::string& xml, std::string_view text) {
     for (const char c : text) {
         switch (c) {
-        case '&': xml += "&amp;"; break;
-        case '<': xml += "&lt;"; break;
-        case '>': xml += "&gt;"; break;
-        case '"': xml += "&quot;"; break;
-        default: xml += c;
+            case '&':
+                xml += "&amp;";
+                break;
+            case '<':
+                xml += "&lt;";
+                break;
+            case '>':
+                xml += "&gt;";
+                break;
+            case '"':
+                xml += "&quot;";
+                break;
+            default:
+                xml += c;
         }
     }
 }
@@ -62,8 +71,8 @@ Element Element::load(const std::filesystem::path& file) {
     const std::string bytes = platform::readFile(file);
     Converter converter(file, bytes);
     pugi::xml_document document;
-    const auto result = document.load_buffer(bytes.data(), bytes.size(),
-                                             pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    const auto result = document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!result) converter.at(result.offset).fail(fmt::format("malformed XML: {}", result.description()));
     if (const pugi::xml_node second = document.document_element().next_sibling())
         converter.at(second.offset_debug()).fail("malformed XML: a second root element");

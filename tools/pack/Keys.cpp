@@ -10,7 +10,9 @@ using platform::Keyframe;
 namespace {
 
 Keyframe changed(Keyframe key, Attributes& attributes) {
-    const auto take = [&](std::string_view name, double& part) { part = attributes.number(name).value_or(part); };
+    const auto take = [&](std::string_view name, double& part) {
+        part = attributes.number(name).value_or(part);
+    };
     if (const auto scale = attributes.number("scale")) key.scaleX = key.scaleY = *scale;
     if (const auto tint = attributes.color("tint")) {
         key.tint = *tint;
@@ -46,7 +48,8 @@ std::vector<Keyframe> readKeys(Attributes& child, const platform::SymbolData& ti
     for (auto& [frame, attributes] : byFrame) {
         key = changed(key, attributes);
         key.frame = frame;
-        key.ease = attributes.choice<KeyEase>("ease", "linear in out inOut back bounce hold").value_or(KeyEase::LINEAR);
+        key.ease = attributes.choice<KeyEase>("ease", "linear in out inOut back bounce hold")
+                       .value_or(KeyEase::LINEAR);
         attributes.finishEmpty();
         keys.push_back(key);
     }

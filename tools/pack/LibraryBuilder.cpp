@@ -82,7 +82,8 @@ int LibraryBuilder::addDrawingFile(const std::string& src, const Element& user) 
     const std::size_t hash = std::min(src.find('#'), src.size());
     const auto file = (user.file->parent_path() / src.substr(0, hash)).lexically_normal();
     const std::string key = file.string() + src.substr(hash);
-    if (const auto known = mDrawingsBySource.find(key); known != mDrawingsBySource.end()) return known->second;
+    if (const auto known = mDrawingsBySource.find(key); known != mDrawingsBySource.end())
+        return known->second;
 
     if (!mSvgFiles.contains(file)) {
         if (!std::filesystem::is_regular_file(file)) user.fail("there is no file " + file.string());
@@ -96,8 +97,9 @@ int LibraryBuilder::addDrawingFile(const std::string& src, const Element& user) 
 }
 
 int LibraryBuilder::addDrawing(SvgDocument::Extract drawing, const std::string& name, const Element& user) {
-    if (const auto known = mDrawingsBySvg.find(drawing.svg); known != mDrawingsBySvg.end()) return known->second;
-    (void)user;
+    if (const auto known = mDrawingsBySvg.find(drawing.svg); known != mDrawingsBySvg.end())
+        return known->second;
+    user.blame([&] { platform::Drawing(name, drawing.svg, drawing.box).check(); });
     return mDrawingsBySvg[drawing.svg] = add({Kind::DRAWING, name, drawing.svg, drawing.box});
 }
 

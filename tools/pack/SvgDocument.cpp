@@ -10,7 +10,8 @@ namespace tools {
 namespace {
 
 /// What would need a font, another file or a browser.
-constexpr std::string_view REFUSED_TAGS[] = {"text", "image", "feImage", "script", "foreignObject", "include"};
+constexpr std::string_view REFUSED_TAGS[] = {"text",   "image",         "feImage",
+                                             "script", "foreignObject", "include"};
 
 std::string_view localName(std::string_view name) {
     return name.substr(name.rfind(':') + 1);
@@ -52,7 +53,8 @@ std::string toXml(const Element& element) {
 SvgDocument::SvgDocument(Element root) : mRoot(std::move(root)) {
     if (mRoot.tag != "svg") mRoot.fail("the root element should be <svg>");
     if (!mRoot.find("xmlns")) mRoot.attributes.push_back({"xmlns", "http://www.w3.org/2000/svg"});
-    if (!mRoot.find("xmlns:xlink")) mRoot.attributes.push_back({"xmlns:xlink", "http://www.w3.org/1999/xlink"});
+    if (!mRoot.find("xmlns:xlink"))
+        mRoot.attributes.push_back({"xmlns:xlink", "http://www.w3.org/1999/xlink"});
     index(mRoot);
     checkReferences(mRoot);
 }
@@ -102,7 +104,9 @@ std::optional<SvgDocument::Extract> SvgDocument::group(std::string_view id) cons
 
     Element defs{"defs"};
     for (const Element* element : needed) {
-        const auto isAround = [&](const Element* other) { return other != element && holds(*other, *element); };
+        const auto isAround = [&](const Element* other) {
+            return other != element && holds(*other, *element);
+        };
         if (element != &*found && std::ranges::none_of(needed, isAround)) defs.children.push_back(*element);
     }
     const auto box = Attributes(*found).box("data-box");

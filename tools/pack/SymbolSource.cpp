@@ -6,7 +6,8 @@
 
 namespace tools {
 
-SymbolSource::SymbolSource(const Element& element, Scope outer) : mElement(&element), mOuter(std::move(outer)) {
+SymbolSource::SymbolSource(const Element& element, Scope outer)
+    : mElement(&element), mOuter(std::move(outer)) {
     Attributes attributes(element);
     const std::string name = attributes.required("name");
     mName = element.blame([&] { return substitute(name, mOuter); });

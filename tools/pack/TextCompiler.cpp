@@ -58,8 +58,8 @@ TextFormat readFormat(Attributes& attributes) {
     format.color = attributes.color("color").value_or(format.color);
     format.weight = attributes.choice<TextFormat::Weight>("weight", "medium bold").value_or(format.weight);
     format.align = attributes.choice<TextFormat::Align>("align", "left center right").value_or(format.align);
-    format.verticalAlign =
-        attributes.choice<TextFormat::VerticalAlign>("valign", "top middle bottom").value_or(format.verticalAlign);
+    format.verticalAlign = attributes.choice<TextFormat::VerticalAlign>("valign", "top middle bottom")
+                               .value_or(format.verticalAlign);
     format.leading = attributes.number("leading").value_or(format.leading);
     format.wrap = attributes.flag("wrap").value_or(attributes.element().find("width") != nullptr);
     return format;
@@ -72,7 +72,8 @@ platform::TextData compileText(Attributes& attributes) {
     text.format = readFormat(attributes);
     text.autoSize = attributes.flag("autoSize").value_or(false);
     const auto side = [&](std::string_view name) {
-        return text.autoSize ? attributes.number(name).value_or(0) : attributes.required(&Attributes::number, name);
+        return text.autoSize ? attributes.number(name).value_or(0)
+                             : attributes.required(&Attributes::number, name);
     };
     text.width = side("width");
     text.height = side("height");

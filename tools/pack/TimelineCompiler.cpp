@@ -87,7 +87,8 @@ FrameAction readAction(const LibraryBuilder& library, const SymbolData& symbol, 
     FrameAction action;
     action.frame = frameWithin(attributes.required("frame"), symbol, element);
     action.target = attributes.text("target").value_or("");
-    action.command = readCommand(attributes, findTarget(library, symbol, action.target, action.frame, element));
+    action.command =
+        readCommand(attributes, findTarget(library, symbol, action.target, action.frame, element));
     const auto stops = attributes.flag("stop");
     attributes.finishEmpty();
 
@@ -100,7 +101,8 @@ FrameAction readAction(const LibraryBuilder& library, const SymbolData& symbol, 
 }
 
 bool leavesFrame(const FrameAction& action) {
-    return action.target.empty() && (action.command.move == Move::STOP_AT || action.command.move == Move::PLAY_FROM);
+    return action.target.empty() &&
+           (action.command.move == Move::STOP_AT || action.command.move == Move::PLAY_FROM);
 }
 
 } // namespace
@@ -120,8 +122,9 @@ SymbolData compileTimeline(LibraryBuilder& library, const std::string& name, Att
     for (const Element& item : source.children)
         if (item.tag == "action") symbol.actions.push_back(readAction(library, symbol, item));
     // A jump ends the actions of its frame, so it comes last.
-    std::ranges::stable_sort(symbol.actions, {},
-                             [](const FrameAction& action) { return std::pair(action.frame, leavesFrame(action)); });
+    std::ranges::stable_sort(symbol.actions, {}, [](const FrameAction& action) {
+        return std::pair(action.frame, leavesFrame(action));
+    });
     return symbol;
 }
 

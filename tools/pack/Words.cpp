@@ -9,7 +9,8 @@ namespace tools {
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(BLANKS);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separators) {

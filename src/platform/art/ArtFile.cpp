@@ -134,8 +134,10 @@ bool isSound(const Placement& child, const SymbolData& symbol) {
 
 bool isSound(const SymbolData& symbol) {
     return symbol.frames >= 1 && symbol.frames <= MAX_FRAMES && symbol.step >= 1 &&
-           isInFrameOrder(symbol.labels, 1, symbol.frames) && isInFrameOrder(symbol.actions, 1, symbol.frames) &&
-           std::ranges::all_of(symbol.placements, [&](const Placement& child) { return isSound(child, symbol); });
+           isInFrameOrder(symbol.labels, 1, symbol.frames) &&
+           isInFrameOrder(symbol.actions, 1, symbol.frames) &&
+           std::ranges::all_of(symbol.placements,
+                               [&](const Placement& child) { return isSound(child, symbol); });
 }
 
 } // namespace

@@ -75,7 +75,8 @@ ArtLibrary::Parsed ArtLibrary::parseSymbol(int index, int depth) const {
     SymbolData data = ArtFile::decodeSymbol(mEntries[index].bytes);
     const auto partOf = [&](const Placement& child) -> Parsed {
         if (child.kind == Placement::Kind::AREA || child.kind == Placement::Kind::TEXT) return {};
-        if (child.entry < 0 || child.entry >= index) throw Error(data.name + " holds itself or a later entry");
+        if (child.entry < 0 || child.entry >= index)
+            throw Error(data.name + " holds itself or a later entry");
         const Kind kind = mEntries[child.entry].kind;
         if (kind == Kind::SOUND || (kind == Kind::DRAWING) != (child.kind == Placement::Kind::DRAWING))
             throw Error(data.name + " holds an entry of the wrong kind");

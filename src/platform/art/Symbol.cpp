@@ -62,11 +62,19 @@ Ref<DisplayObject> Symbol::makeChild(std::size_t index, bool plain) const {
 
     Ref<DisplayObject> child;
     switch (placement.kind) {
-    case Placement::Kind::DRAWING: child = make<Shape>(mContents[index].drawing, placement.hit); break;
-    case Placement::Kind::AREA: child = make<Shape>(placement.area); break;
-    case Placement::Kind::TEXT: child = inTabOrder(makeTextField(*placement.text)); break;
-    case Placement::Kind::CLIP:
-    case Placement::Kind::GROUP: child = inTabOrder(mContents[index].symbol->makeClip(plain)); break;
+        case Placement::Kind::DRAWING:
+            child = make<Shape>(mContents[index].drawing, placement.hit);
+            break;
+        case Placement::Kind::AREA:
+            child = make<Shape>(placement.area);
+            break;
+        case Placement::Kind::TEXT:
+            child = inTabOrder(makeTextField(*placement.text));
+            break;
+        case Placement::Kind::CLIP:
+        case Placement::Kind::GROUP:
+            child = inTabOrder(mContents[index].symbol->makeClip(plain));
+            break;
     }
     child->setName(placement.name);
     if (!placement.filters.empty()) child->setFilters(placement.filters);

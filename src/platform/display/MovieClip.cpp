@@ -137,10 +137,14 @@ void MovieClip::obey(const ClipCommand& command) {
         setMouseChildren(command.mouse == MouseMode::ON || command.mouse == MouseMode::CHILDREN);
     }
     switch (command.move) {
-    case ClipCommand::Move::NONE: return;
-    case ClipCommand::Move::STOP: return stop();
-    case ClipCommand::Move::STOP_AT: return stopAt(command.destination);
-    case ClipCommand::Move::PLAY_FROM: return playFrom(command.destination);
+        case ClipCommand::Move::NONE:
+            return;
+        case ClipCommand::Move::STOP:
+            return stop();
+        case ClipCommand::Move::STOP_AT:
+            return stopAt(command.destination);
+        case ClipCommand::Move::PLAY_FROM:
+            return playFrom(command.destination);
     }
 }
 

@@ -96,7 +96,8 @@ void Sprite::announce(DisplayObject& child) {
 void Sprite::enterStage(DisplayObject& object) {
     // A parent that has not heard of the stage yet passes the news on when it does.
     const Sprite* parent = object.mParent;
-    if (object.mHasEnteredStage || !parent || !(parent->mHasEnteredStage || typeid(*parent) == typeid(Stage))) return;
+    if (object.mHasEnteredStage || !parent || !(parent->mHasEnteredStage || typeid(*parent) == typeid(Stage)))
+        return;
     object.mHasEnteredStage = true;
     Event event(Event::ADDED_TO_STAGE);
     object.dispatchHere(event);

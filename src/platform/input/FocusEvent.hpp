@@ -11,6 +11,8 @@ class FocusEvent : public Event {
 public:
     static constexpr EventType<FocusEvent> FOCUS_IN{"focusIn"};
     static constexpr EventType<FocusEvent> FOCUS_OUT{"focusOut"};
+    /// The Tab key is about to take the focus away, unless a listener prevents it.
+    static constexpr EventType<FocusEvent> KEY_FOCUS_CHANGE{"keyFocusChange"};
 
     FocusEvent(EventType<FocusEvent> type, InteractiveObject* related)
         : Event(type.name, true), relatedObject(related) {}

@@ -7,7 +7,8 @@ namespace platform {
 
 enum class Cursor { ARROW, HAND, TEXT, HIDDEN };
 
-/// Turns the host's raw input into events on the display tree.
+/// Turns the host's raw input into events on the display tree. A listener's error is reported as uncaught,
+/// and the events that follow from the same input are still sent.
 class InputRouter {
 public:
     explicit InputRouter(Stage& stage);
@@ -33,7 +34,35 @@ public:
     Cursor cursor() const;
 
 private:
+    using Path = std::vector<Weak<InteractiveObject>>;
+
+    /// Dispatches an event as one of its own; false when a listener prevented the default.
+    static bool send(InteractiveObject& target, Event&& event);
+
+    MouseEvent mouseEvent(EventType<MouseEvent> type, InteractiveObject* related = nullptr) const;
+    /// Finds what is under the pointer now, and tells what it has left and entered.
+    Ref<InteractiveObject> retarget();
+    void hover(const Ref<InteractiveObject>& target);
+
+    // InputRouterKeys.cpp
+    Ref<InteractiveObject> keyTarget() const;
+    void focusByPress(InteractiveObject& target);
+    void moveFocus(bool backwards);
+    void clickFocusedButton();
+
     Stage& mStage;
+    /// None while the pointer is outside the window.
+    std::optional<Point> mWindowPoint;
+    /// The target under the pointer and its ancestors, without the stage.
+    Path mHovered;
+    Weak<InteractiveObject> mPressed;
+    bool mButtonDown = false;
+    std::uint64_t mSeenRevision = 0;
+
+    Modifiers mModifiers;
+    std::vector<int> mHeldKeys;
+    /// The object to which the Tab key gave the focus.
+    Weak<InteractiveObject> mTabbedTo;
 };
 
 } // namespace platform
