@@ -3,49 +3,75 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include <list>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "platform/core/Error.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/render/Canvas.hpp"
 
 namespace platform {
 
 namespace {
 
-/// A parsed document takes many times the memory of its text, and is needed only while bitmaps are made.
-constexpr std::size_t PARSED_DOCUMENTS_KEPT = 48;
 constexpr double MAX_COVERAGE_SIDE = 1024;
 /// Paint that is fainter, as at the rim of a glow, does not count.
 constexpr Pixel MIN_ALPHA = 8;
 
-struct ParsedDocument {
-    std::uint64_t drawing;
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle;
-};
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-[[noreturn]] void fail(const Drawing& drawing, GError* error) {
-    const std::string reason = error ? g_strchomp(error->message) : "it is empty";
-    g_clear_error(&error);
+[[noreturn]] void fail(const Drawing& drawing, std::string_view reason) {
     throw Error(fmt::format("The drawing {} is damaged: {}", drawing.name(), reason));
 }
 
-RsvgHandle* parsed(const Drawing& drawing) {
-    static std::list<ParsedDocument> sLatestFirst;
-    const auto found = std::ranges::find(sLatestFirst, drawing.id(), &ParsedDocument::drawing);
-    if (found != sLatestFirst.end()) {
-        sLatestFirst.splice(sLatestFirst.begin(), sLatestFirst, found);
-        return found->handle.get();
-    }
+[[noreturn]] void fail(const Drawing& drawing, GError* error) {
+    const ScopeExit freed([&] { g_error_free(error); });
+    fail(drawing, g_strchomp(error->message));
+}
+
+void setAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+    node.remove_attribute(name);
+    node.append_attribute(name) = value.c_str();
+}
+
+/// Gives the root a viewport equal to its `viewBox`, so that its user coordinates are those around it.
+void keepUserCoordinates(pugi::xml_node root, const Rectangle& box) {
+    std::string text = root.attribute("viewBox").value();
+    std::ranges::replace(text, ',', ' ');
+    Rectangle view;
+    if (!(std::istringstream(text) >> view.x >> view.y >> view.width >> view.height) || view.isEmpty())
+        view = box;
+
+    setAttribute(root, "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
+    for (const auto& [name, value] :
+         {std::pair{"x", view.x}, {"y", view.y}, {"width", view.width}, {"height", view.height}})
+        setAttribute(root, name, fmt::to_string(value));
+    setAttribute(root, "overflow", "visible");
+}
+
+/// The drawing inside a document that is measured in pixels. The matrix has to be part of the document: under
+/// a Cairo matrix that turns, flips or shifts, librsvg misplaces the buffers for groups with an opacity.
+Handle parse(const Drawing& drawing, const cairo_matrix_t& m) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(drawing.svg().data(), drawing.svg().size()); !result)
+        fail(drawing, result.description());
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "svg") fail(drawing, "it is not SVG");
+    keepUserCoordinates(root, drawing.box());
+
+    std::ostringstream out;
+    out << fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g transform="matrix({} {} {} {} {} {})">)svg", m.xx,
+        m.yx, m.xy, m.yy, m.x0, m.y0);
+    root.print(out, "", pugi::format_raw);
+    out << "</g></svg>";
 
     // A document without a base address can refer to no file.
-    const std::string& svg = drawing.svg();
+    const std::string_view svg = out.view();
     GError* error = nullptr;
-    RsvgHandle* handle = svg.empty() ? nullptr
-                                     : rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
-                                                                 svg.size(), &error);
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                  g_object_unref);
     if (!handle) fail(drawing, error);
-    sLatestFirst.push_front({drawing.id(), {handle, g_object_unref}});
-    if (sLatestFirst.size() > PARSED_DOCUMENTS_KEPT) sLatestFirst.pop_back();
     return handle;
 }
 
@@ -82,19 +108,19 @@ Drawing::Drawing(std::string name, std::string svg, const Rectangle& box)
 Drawing::~Drawing() = default;
 
 void Drawing::check() const {
-    parsed(*this);
+    parse(*this, {1, 0, 0, 1, 0, 0});
 }
 
 void Drawing::paint(Canvas& canvas) const {
-    RsvgHandle* handle = parsed(*this);
-    // A viewport equal to the viewBox leaves the user coordinates as they are.
-    gboolean hasViewBox = false;
-    RsvgRectangle viewport{};
-    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewport);
-    if (!hasViewBox) viewport = {0, 0, std::max(box().right(), 1.0), std::max(box().bottom(), 1.0)};
-
+    cairo_t* cairo = canvas.cairo();
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    cairo_identity_matrix(cairo);
+    cairo_surface_t* surface = cairo_get_target(cairo);
+    const RsvgRectangle pixels{0, 0, 1.0 * cairo_image_surface_get_width(surface),
+                               1.0 * cairo_image_surface_get_height(surface)};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(handle, canvas.cairo(), &viewport, &error)) fail(*this, error);
+    if (!rsvg_handle_render_document(parse(*this, matrix).get(), cairo, &pixels, &error)) fail(*this, error);
 }
 
 bool Drawing::isPaintedAt(Point point) const {

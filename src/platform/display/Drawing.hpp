@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// An SVG document and its declared box. It is parsed on first use and loads nothing from outside.
+/// An SVG document and its declared box. It is parsed only to be painted, and loads nothing from outside.
 ///
 /// The document's user coordinates are the drawing's own, whatever its `viewBox` and size say.
 class Drawing final : public Picture {
