@@ -12,6 +12,10 @@ namespace platform {
 /// A failure that nobody listens for is an uncaught error.
 class Transfer : public EventDispatcher {
 public:
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
     /// The URL is absolute or relative to the program's folder. Ends an earlier transfer.
     void load(const UrlRequest& request);
     /// Ends the transfer: no further event is raised.
