@@ -3,17 +3,21 @@
 #include "platform/core/Callback.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/data/ClassRef.hpp"
 
 // The runtime's names that nearly every file of this layer uses.
 namespace zolt {
 
 using platform::as;
 using platform::Callback;
+using platform::ClassBuilder;
+using platform::ClassRef;
 using platform::Error;
 using platform::make;
 using platform::Object;
 using platform::Ref;
 using platform::refTo;
+using platform::Value;
 using platform::Weak;
 
 } // namespace zolt

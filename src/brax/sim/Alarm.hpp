@@ -1,0 +1,43 @@
+#pragma once
+
+#include "brax/sim/IUpdateable.hpp"
+
+namespace brax {
+
+/// Triggers each time its delay has passed, catching up after a long frame. Its owner updates it.
+class Alarm : public Object, public IUpdateable {
+public:
+    static constexpr unsigned UNLIMITED = 0;
+
+    /// An inactive alarm keeps the time it has gathered.
+    virtual bool active() const { return mActive; }
+    virtual void setActive(bool active) { mActive = active; }
+    virtual TimeSpan delay() const { return mDelay; }
+    virtual void setDelay(const TimeSpan& delay) { mDelay = delay; }
+    virtual bool expired() const { return mExpired; }
+
+    /// Starts again from zero, with the full count.
+    virtual void reset();
+    void update(TimeSpan& dt) override;
+
+protected:
+    /// With `oncePerUpdate`, or without a delay, it does not catch up.
+    explicit Alarm(const TimeSpan& delay, unsigned triggerCount = 1, bool oncePerUpdate = false);
+
+    virtual void trigger(const TimeSpan& /*delay*/) {}
+    /// Called after the last trigger of a limited count.
+    virtual void expire() {}
+
+private:
+    bool isLimited() const { return mTriggerCount != UNLIMITED; }
+
+    TimeSpan mDelay;
+    double mStepper = 0;
+    unsigned mTriggerCount;
+    unsigned mTriggersRemaining;
+    bool mOncePerUpdate;
+    bool mActive = true;
+    bool mExpired = false;
+};
+
+} // namespace brax
