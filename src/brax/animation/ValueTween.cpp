@@ -1,0 +1,73 @@
+#include "brax/animation/ValueTween.hpp"
+
+#include <fmt/format.h>
+
+#include "brax/diagnostics/Diagnostics.hpp"
+#include "brax/diagnostics/Logger.hpp"
+
+namespace brax {
+
+ValueTween::ValueTween(double begin, double finish, double duration, Ease ease, bool looping)
+    : mDuration(duration), mBegin(begin), mFinish(finish), mLooping(looping) {
+    setEaseFunc(std::move(ease));
+}
+
+void ValueTween::setDuration(double seconds) {
+    Diagnostics::assertFatal(!(seconds < 0), "Duration cannot be negative");
+    mDuration = seconds;
+}
+
+void ValueTween::setTime(double seconds) {
+    const bool passesEnd = seconds > mDuration;
+    mTime = !passesEnd ? seconds : mLooping ? seconds - mDuration : mDuration;
+    setValue(mEaseFunc(mTime, mBegin, mFinish - mBegin, mDuration));
+    if (!passesEnd) return;
+
+    if (mLooping) {
+        trace("Motion loop");
+        onLoop.trigger(this);
+    } else {
+        stop();
+        trace("Motion finished");
+        onFinished.trigger(this);
+    }
+}
+
+void ValueTween::continueTo(double target, double duration) {
+    mBegin = mValue;
+    mFinish = target;
+    if (!std::isnan(duration)) setDuration(duration);
+    rewind();
+    play();
+}
+
+void ValueTween::update(TimeSpan& dt) {
+    if (!mIsPlaying) return;
+    // Owners drop their tween in its `onFinished`.
+    const auto self = weak_from_this().lock();
+    const bool tracing = mTracing;
+    setTime(mTime + dt.totalSeconds());
+    if (tracing) trace(toString());
+}
+
+void ValueTween::dispose() {
+    ManagedObject::dispose();
+    onFinished.dispose();
+    onLoop.dispose();
+    stop();
+}
+
+std::string ValueTween::toString() const {
+    return fmt::format("Tween {} [ val: {}{}, time: {} / {} ms]", mIsPlaying ? "Playing" : "Stopped", fixed(mValue),
+                       mIsPlaying ? " / 1.0" : "", fixed(mTime), fixed(mDuration));
+}
+
+std::string ValueTween::fixed(double number) {
+    return std::isnan(number) ? "NaN" : fmt::format("{:.3f}", number);
+}
+
+void ValueTween::trace(const std::string& line) const {
+    if (mTracing) Logger::debug(line);
+}
+
+} // namespace brax
