@@ -17,7 +17,9 @@ public:
     /// `NO_SCALE`: the stage has the window's size, from its top left corner.
     enum class ScaleMode { SHOW_ALL, NO_SCALE };
 
-    double frameRate() const { return FRAME_RATE; }
+    double frameRate() const { return mFrameRate; }
+    /// Kept between 0.01 and 1000. The game leaves it at `FRAME_RATE`.
+    void setFrameRate(double fps) { mFrameRate = fps > 0.01 ? std::min(fps, 1000.0) : 0.01; }
     int stageWidth() const { return mScaleMode == ScaleMode::SHOW_ALL ? AUTHORED_WIDTH : mWindowWidth; }
     int stageHeight() const { return mScaleMode == ScaleMode::SHOW_ALL ? AUTHORED_HEIGHT : mWindowHeight; }
 
@@ -53,6 +55,7 @@ public:
     void setPointer(Point pointer) { mPointer = pointer; }
 
 private:
+    double mFrameRate = FRAME_RATE;
     ScaleMode mScaleMode = ScaleMode::SHOW_ALL;
     int mWindowWidth = AUTHORED_WIDTH;
     int mWindowHeight = AUTHORED_HEIGHT;

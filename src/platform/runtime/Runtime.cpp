@@ -147,8 +147,8 @@ void Runtime::runFrame() {
 void Runtime::scheduleNextFrame() {
     // Frames keep to a fixed grid, so the rate does not drift; those that a stall has missed are dropped.
     constexpr double ROUNDING = 1e-6;
-    const double next = std::floor(mHost.now() / FRAME_MS + ROUNDING) + 1;
-    mNextFrameTime = next * 1000 / Stage::FRAME_RATE;
+    const double next = std::floor(mHost.now() * mStage->frameRate() / 1000 + ROUNDING) + 1;
+    mNextFrameTime = next * 1000 / mStage->frameRate();
 }
 
 void Runtime::quit(int exitCode) {
