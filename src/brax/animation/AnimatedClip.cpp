@@ -29,7 +29,8 @@ void AnimatedClip::setFps(double fps) {
 
 void AnimatedClip::applyRate(double fps) {
     mFps = fps;
-    const TimeSpan interval(fps == 0 ? std::numeric_limits<std::int32_t>::max() : std::floor(1000 / fps + 0.5));
+    const TimeSpan interval(fps == 0 ? std::numeric_limits<std::int32_t>::max()
+                                     : std::floor(1000 / fps + 0.5));
     if (mFrameAlarm)
         mFrameAlarm->setDelay(interval);
     else
@@ -51,7 +52,8 @@ double AnimatedClip::framePosition() const {
 
 void AnimatedClip::setFramePosition(double position) {
     const double frame = mStartFrame + std::trunc((mEndFrame - mStartFrame) * position);
-    continueAt(std::isnan(frame) ? mStartFrame : static_cast<int>(std::clamp<double>(frame, 1, totalFrames())));
+    continueAt(std::isnan(frame) ? mStartFrame
+                                 : static_cast<int>(std::clamp<double>(frame, 1, totalFrames())));
 }
 
 void AnimatedClip::stop() {
@@ -92,7 +94,8 @@ void AnimatedClip::update(TimeSpan& dt) {
 void AnimatedClip::step() {
     if (!mIsPlaying) return;
     const bool isOneFrame = mStartFrame == mEndFrame;
-    const bool atEndOfRange = mForward ? currentFrame() == mEndFrame || isOneFrame : currentFrame() == mStartFrame;
+    const bool atEndOfRange =
+        mForward ? currentFrame() == mEndFrame || isOneFrame : currentFrame() == mStartFrame;
 
     if (atEndOfRange && mLooping && !isOneFrame)
         moveAndReport(mForward ? mStartFrame : mEndFrame);

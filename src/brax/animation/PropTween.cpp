@@ -32,8 +32,9 @@ void PropTween::dispose() {
 }
 
 std::string PropTween::toString() const {
-    return fmt::format("Tween {}: {} / {}, time: {} / {} sec]", isPlaying() ? "Playing [ value" : "Stopped [ pos",
-                       fixed(value()), Value(finish()).toString(), fixed(time()), fixed(duration()));
+    return fmt::format("Tween {}: {} / {}, time: {} / {} sec]",
+                       isPlaying() ? "Playing [ value" : "Stopped [ pos", fixed(value()),
+                       Value(finish()).toString(), fixed(time()), fixed(duration()));
 }
 
 } // namespace brax

@@ -58,8 +58,8 @@ void ValueTween::dispose() {
 }
 
 std::string ValueTween::toString() const {
-    return fmt::format("Tween {} [ val: {}{}, time: {} / {} ms]", mIsPlaying ? "Playing" : "Stopped", fixed(mValue),
-                       mIsPlaying ? " / 1.0" : "", fixed(mTime), fixed(mDuration));
+    return fmt::format("Tween {} [ val: {}{}, time: {} / {} ms]", mIsPlaying ? "Playing" : "Stopped",
+                       fixed(mValue), mIsPlaying ? " / 1.0" : "", fixed(mTime), fixed(mDuration));
 }
 
 std::string ValueTween::fixed(double number) {

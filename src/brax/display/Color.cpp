@@ -1,5 +1,8 @@
 #include "brax/display/Color.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "brax/util/StringUtils.hpp"
 #include "platform/data/ByteArray.hpp"
 #include "platform/data/ClassBuilder.hpp"
@@ -7,12 +10,13 @@
 
 namespace brax {
 
-const Color Color::RED(0xFF0000FF), Color::GREEN(0x008000FF), Color::BLUE(0x0000FFFF), Color::WHITE(0xFFFFFFFF),
-    Color::BLACK(0x000000FF), Color::YELLOW(0xFFFF00FF), Color::PURPLE(0x800080FF), Color::PINK(0xFFC0CBFF),
-    Color::ORANGE(0xFFA500FF), Color::BROWN(0x996600FF), Color::BEIGE(0xF5F5DCFF), Color::GRAY(0x808080FF),
-    Color::GOLD(0xFFD700FF), Color::INDIGO(0x4B0082FF), Color::LIME(0x00FF00FF), Color::SILVER(0xC0C0C0FF),
-    Color::TEAL(0x008080FF), Color::TURQUOISE(0x40E0D0FF), Color::FUSCHIA(0xFF00FFFF), Color::CYAN(0x00FFFFFF),
-    Color::AQUA(0x00FFFFFF), Color::CORNFLOWER(0x6495EDFF);
+const Color Color::RED(0xFF0000FF), Color::GREEN(0x008000FF), Color::BLUE(0x0000FFFF),
+    Color::WHITE(0xFFFFFFFF), Color::BLACK(0x000000FF), Color::YELLOW(0xFFFF00FF), Color::PURPLE(0x800080FF),
+    Color::PINK(0xFFC0CBFF), Color::ORANGE(0xFFA500FF), Color::BROWN(0x996600FF), Color::BEIGE(0xF5F5DCFF),
+    Color::GRAY(0x808080FF), Color::GOLD(0xFFD700FF), Color::INDIGO(0x4B0082FF), Color::LIME(0x00FF00FF),
+    Color::SILVER(0xC0C0C0FF), Color::TEAL(0x008080FF), Color::TURQUOISE(0x40E0D0FF),
+    Color::FUSCHIA(0xFF00FFFF), Color::CYAN(0x00FFFFFF), Color::AQUA(0x00FFFFFF),
+    Color::CORNFLOWER(0x6495EDFF);
 
 void Color::describe(ClassBuilder<Color>& type) {
     type.name("com.ostrel.brax.display::Color").extends<ManagedObject>();

@@ -42,7 +42,9 @@ public:
     double chroma() const;
     unsigned brightness() const { return (red() + green() + blue()) / 3; }
     void setHue(double hue) { mRGBAColor = fromHSV(hue, saturation(), value(), alpha()).mRGBAColor; }
-    void setSaturation(double saturation) { mRGBAColor = fromHSV(hue(), saturation, value(), alpha()).mRGBAColor; }
+    void setSaturation(double saturation) {
+        mRGBAColor = fromHSV(hue(), saturation, value(), alpha()).mRGBAColor;
+    }
     void setValue(double value) { mRGBAColor = fromHSV(hue(), saturation(), value, alpha()).mRGBAColor; }
 
     bool equals(const Object& other) const override;

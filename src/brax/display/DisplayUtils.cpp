@@ -88,7 +88,8 @@ bool DisplayUtils::traceFunc(DisplayObject& object, unsigned depth) {
 
 void DisplayUtils::stopTree(Sprite& clip, bool gotoToFirstFrame) {
     walkSceneTree(&clip, [&](DisplayObject& object, unsigned) {
-        if (auto* movie = dynamic_cast<MovieClip*>(&object)) gotoToFirstFrame ? movie->stopAt(1) : movie->stop();
+        if (auto* movie = dynamic_cast<MovieClip*>(&object))
+            gotoToFirstFrame ? movie->stopAt(1) : movie->stop();
         return true;
     });
 }

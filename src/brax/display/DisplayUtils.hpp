@@ -71,7 +71,9 @@ public:
     static void removeFilter(DisplayObject& object, const platform::Filter& filter);
     static void updateFilters(DisplayObject& object) { object.setFilters(object.filters()); }
     /// The runtime chooses the scale of its caches itself, so the matrix is not needed.
-    static void cacheAsBitmapMatrix(DisplayObject& object, const platform::Matrix&) { object.cacheAsBitmap = true; }
+    static void cacheAsBitmapMatrix(DisplayObject& object, const platform::Matrix&) {
+        object.cacheAsBitmap = true;
+    }
 };
 
 } // namespace brax

@@ -38,7 +38,8 @@ void SpriteRenderer::end() {
 
 void SpriteRenderer::present() {
     for (int i = mDisplay->numChildren() - 1; i >= 0; --i)
-        if (i < mDisplay->numChildren() && !mDisplay->getChildAt(i)->batch.batchRefreshed) mDisplay->removeChildAt(i);
+        if (i < mDisplay->numChildren() && !mDisplay->getChildAt(i)->batch.batchRefreshed)
+            mDisplay->removeChildAt(i);
 
     int place = 0;
     for (const auto& object : mRendering) {

@@ -75,7 +75,8 @@ void Button::downListener() {
 }
 
 void Button::upListener() {
-    if (const auto root = mStage.lock()) root->removeEventListener(MouseEvent::MOUSE_UP, this, &Button::upListener);
+    if (const auto root = mStage.lock())
+        root->removeEventListener(MouseEvent::MOUSE_UP, this, &Button::upListener);
     if (mState == ButtonState::DISABLED) return;
     up();
     if (mSecondaryState == ButtonSecondaryState::OVER) over();
@@ -90,7 +91,8 @@ void Button::outListener() {
 }
 
 void Button::clickListener() {
-    if (mState != ButtonState::DISABLED && mClickSound) mClickSound->play(0, 0, sSoundTransform.value_or(soundTransform));
+    if (mState != ButtonState::DISABLED && mClickSound)
+        mClickSound->play(0, 0, sSoundTransform.value_or(soundTransform));
 }
 
 } // namespace brax
