@@ -23,6 +23,9 @@ public:
     static void write(ByteArray& output, const Value& value);
     static Value read(ByteArray& input);
 
+    /// One value without a flag, which must be an anonymous object.
+    static Value readPlainObject(ByteArray& input);
+
     /// Returns the flag.
     static bool writeFlag(ByteArray& output, bool flag);
     static bool readFlag(ByteArray& input);

@@ -57,6 +57,11 @@ public:
 
     /// An annotation argument of the description, if there is one; else the empty text.
     static std::string argOf(Description description, std::string_view key);
+    /// The element name of the items of an array or list.
+    static std::string itemTagOf(Description description);
+    /// A setting of a list or map: the element's attribute if it has one, else the annotation argument.
+    static std::string settingOf(const Xml& element, std::string_view attribute, Description description,
+                                 std::string_view key);
     /// The class that an alias names; none for the empty text.
     static ClassRef classNamed(std::string_view alias);
 };

@@ -22,6 +22,9 @@ public:
     std::string entryName() const;
     bool isAttribute() const { return args->has("attrib"); }
 
+    /// `type`; when a saved cache had to leave that out, the type that the owning class declares.
+    ClassRef typeIn(ClassRef owner) const;
+
     void writeExternal(ByteArray& output) const override;
     void readExternal(ByteArray& input) override;
 

@@ -10,4 +10,7 @@ public:
     virtual void dispose() = 0;
 };
 
+/// Sets the flag of something that may be disposed only once; fails if it is set already.
+void markDisposed(bool& disposed);
+
 } // namespace brax

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brax/object/IDisposable.hpp"
+
 namespace brax {
 
 /// The lock and the once-only disposal that lists and maps share. It has nothing virtual, so a container
@@ -13,7 +15,7 @@ public:
 
     bool isDisposed() const { return mDisposed; }
     /// Fails the second time.
-    void dispose();
+    void dispose() { markDisposed(mDisposed); }
 
 private:
     bool mLocked = false;

@@ -19,7 +19,7 @@ class StringMapBoxing {
 protected:
     static ClassRef keyClass();
     static ClassRef mapClass();
-    static Value box(const StringMapForm& form, const std::vector<Value::Member>& entries);
+    static Value box(const StringMapForm& form, const Value& entries);
     /// The entries of a boxed map, whose settings go to `form`.
     static const std::vector<Value::Member>& unbox(const Value& value, StringMapForm& form);
 };
@@ -37,7 +37,18 @@ public:
         return fromEntries(object.members(), std::move(form));
     }
 
+    /// A plain object of the entries.
+    Value toObject() const {
+        const Value object = Value::object();
+        for (const auto& [key, value] : *this) object.set(key, Value::from(value));
+        return object;
+    }
+
     const StringMapForm& form() const { return mForm; }
+    void setForm(StringMapForm form) {
+        mForm = std::move(form);
+        this->mValueType = mForm.valueType;
+    }
 
     /// True also for a key that holds null.
     bool containsKey(const std::string& key) const { return this->find(key).has_value(); }
@@ -58,11 +69,7 @@ public:
 
     static ClassRef valueClass() { return mapClass(); }
 
-    Value toValue() const {
-        std::vector<Value::Member> entries;
-        for (const auto& [key, value] : *this) entries.emplace_back(key, Value::from(value));
-        return box(mForm, entries);
-    }
+    Value toValue() const { return box(mForm, toObject()); }
 
     static StringMap fromValue(const Value& value) {
         StringMapForm form;

@@ -10,8 +10,8 @@ namespace brax {
 class AdvancedError : public Error {
 public:
     /// In a `catch` block, `std::current_exception()` is the cause.
-    explicit AdvancedError(const std::string& message = "", int id = 0, std::exception_ptr cause = nullptr)
-        : Error(message, id), mCause(std::move(cause)) {}
+    explicit AdvancedError(const std::string& message = "", int id = 0,
+                           const std::exception_ptr& cause = nullptr);
 
     /// Null when there is none.
     const Error* cause() const;

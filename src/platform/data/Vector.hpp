@@ -7,6 +7,7 @@ namespace platform {
 /// A sequence of values of one kind, whose length may be fixed.
 class Vector : public Array {
 public:
+    /// In the order of their AMF3 markers.
     enum class Holds { INT, UINT, NUMBER, OBJECT };
 
     static void describe(ClassBuilder<Vector>& type);

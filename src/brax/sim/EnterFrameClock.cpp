@@ -1,0 +1,62 @@
+#include "brax/sim/EnterFrameClock.hpp"
+
+#include <numeric>
+
+#include "brax/diagnostics/Logger.hpp"
+#include "platform/runtime/Timer.hpp"
+
+namespace brax {
+
+using platform::Event;
+using platform::getTimer;
+
+EnterFrameClock::EnterFrameClock(platform::EventDispatcher* eventSource, int skipUpdateThresholdMs,
+                                 bool isRoot)
+    : Clock(isRoot),
+      mEventSource(eventSource),
+      mEventSourceLife(eventSource),
+      mSkipUpdateThreshold(skipUpdateThresholdMs) {
+    sDtHistory.fill(0);
+}
+
+double EnterFrameClock::avgMs() const {
+    if (!tracksPerformance()) return 0;
+    return std::accumulate(sDtHistory.begin(), sDtHistory.end(), 0.0) * ONE_OVER_TIME_HISTORY_LENGTH;
+}
+
+void EnterFrameClock::start() {
+    if (!isRunning() && mEventSourceLife.isAlive()) {
+        mLastUpdate = getTimer();
+        mEventSource->addEventListener(Event::ENTER_FRAME, this, &EnterFrameClock::onEnterFrame);
+    }
+    Clock::start();
+}
+
+void EnterFrameClock::stop() {
+    if (mEventSourceLife.isAlive()) mEventSource->removeEventListener(Event::ENTER_FRAME, this);
+    Clock::stop();
+}
+
+void EnterFrameClock::dispose() {
+    stop();
+    Clock::dispose();
+    mEventSourceLife = {};
+}
+
+void EnterFrameClock::onEnterFrame() {
+    const double now = getTimer();
+    TimeSpan frameTime(now - std::exchange(mLastUpdate, now));
+    if (frameTime.totalMilliseconds() > mSkipUpdateThreshold) return;
+
+    const platform::OwnerRef self(this);
+    update(frameTime);
+    if (self.isAlive() && tracksPerformance()) recordUpdateTime(getTimer() - now);
+}
+
+void EnterFrameClock::recordUpdateTime(double milliseconds) {
+    sDtHistory[sDtSlot] = milliseconds;
+    sDtSlot = (sDtSlot + 1) % TIME_HISTORY_LENGTH;
+    Logger::debug(avgMs());
+}
+
+} // namespace brax
