@@ -1,4 +1,5 @@
 #include "Demo.hpp"
+#include "platform/data/Random.hpp"
 #include "support/TestRuntime.hpp"
 
 namespace platform {
@@ -25,6 +26,15 @@ TEST_F(Headless, PackedArtAnimatesTakesClicksAndTypingAndPlaysASound) {
     host.click(Demo::FIELD);
     host.type("Zoë");
     EXPECT_EQ(demo.typed(), "Zoë");
+}
+
+TEST(HeadlessChance, FollowsTheSeed) {
+    const auto firstDraw = [](std::uint32_t seed) {
+        const tests::TestRuntime runtime({.seed = seed});
+        return Random::next();
+    };
+    EXPECT_EQ(firstDraw(7), firstDraw(7));
+    EXPECT_NE(firstDraw(7), firstDraw(8));
 }
 
 } // namespace

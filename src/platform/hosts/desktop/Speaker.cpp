@@ -21,12 +21,18 @@ void hushAlsa() {
 } // namespace
 
 Speaker::~Speaker() {
-    if (mOpener.joinable()) mOpener.join();
+    SDL_WaitThread(mOpener, nullptr);
     if (mDevice != 0) SDL_CloseAudioDevice(mDevice);
 }
 
 void Speaker::open() {
-    if (!mOpener.joinable()) mOpener = std::thread(&Speaker::openDevice, this);
+    if (mOpener || mHasNoDevice) return;
+    const auto work = [](void* speaker) {
+        static_cast<Speaker*>(speaker)->openDevice();
+        return 0;
+    };
+    mOpener = SDL_CreateThread(work, "open speaker", this);
+    if (!mOpener) mHasNoDevice = true;
 }
 
 void Speaker::openDevice() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
 
 #include <SDL.h>
 
@@ -27,7 +26,7 @@ private:
     static void SDLCALL fill(void* speaker, Uint8* bytes, int size);
 
     Mixer& mMixer;
-    std::thread mOpener;
+    SDL_Thread* mOpener = nullptr;
     SDL_AudioDeviceID mDevice = 0;
     std::atomic<bool> mHasNoDevice = false;
     std::atomic<bool> mWasFilled = true;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/audio/Mixer.hpp"
+#include "platform/data/Random.hpp"
 #include "platform/text/Clipboard.hpp"
 
 namespace platform {
@@ -11,6 +12,7 @@ void HeadlessHost::attach(Runtime& runtime) {
     mRuntime = &runtime;
     runtime.stage().setWindowSize(mWidth, mHeight);
     Clipboard::disconnect();
+    Random::seed(mOptions.seed);
 }
 
 void HeadlessHost::detach() {
