@@ -96,8 +96,8 @@ void ArtSources::expandInto(std::vector<Element>& items, const Element& parent, 
         const Scope inner = symbol.bind(arguments);
         arguments.finishEmpty();
         if (inserts >= MAX_NESTED_INSERTS) copy.fail(symbol.name() + " is inserted into itself");
-        mInserted.insert(&symbol);
         expandInto(items, symbol.element(), inner, inserts + 1);
+        mInserted.insert(&symbol);
     });
 }
 

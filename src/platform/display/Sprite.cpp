@@ -72,17 +72,21 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
     if (!child) throw Error(description() + " cannot hold a null child.");
     checkIndex(index, numChildren() + 1);
     if (child->mParent == this) return setChildIndex(*child, std::min(index, numChildren() - 1));
-    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()); sprite && sprite->contains(*this))
-        throw Error(description() + " cannot hold itself or one of its ancestors.");
+    const auto refuseRing = [&] {
+        if (child->asSprite() && child->asSprite()->contains(*this))
+            throw Error(description() + " cannot hold itself or one of its ancestors.");
+    };
 
+    refuseRing();
     child->removeFromParent();
-    attach(child, std::min(index, numChildren()));
+    // Listeners to the removal may have rearranged the tree. If one has given the child a place, it stays.
+    if (child->mParent) return;
+    refuseRing();
+    attach(child, index);
     announce(*child);
 }
 
 void Sprite::attach(Ref<DisplayObject> child, int index) {
-    // A listener to its removal may have put it somewhere else.
-    if (child->mParent) child->mParent->detach(*child);
     child->mParent = this;
     mChildren.insert(mChildren.begin() + std::min(index, numChildren()), std::move(child));
     invalidate();
@@ -96,7 +100,8 @@ void Sprite::announce(DisplayObject& child) {
 void Sprite::enterStage(DisplayObject& object) {
     // A parent that has not heard of the stage yet passes the news on when it does.
     const Sprite* parent = object.mParent;
-    if (object.mHasEnteredStage || !parent || !(parent->mHasEnteredStage || typeid(*parent) == typeid(Stage)))
+    if (object.mHasEnteredStage || object.mIsLeaving || !parent) return;
+    if (!parent->mHasEnteredStage && typeid(*parent) != typeid(Stage))
         return;
     object.mHasEnteredStage = true;
     Event event(Event::ADDED_TO_STAGE);
@@ -105,9 +110,8 @@ void Sprite::enterStage(DisplayObject& object) {
 }
 
 void Sprite::leaveStage(DisplayObject& object) {
-    if (!std::exchange(object.mHasEnteredStage, false)) return;
     Event event(Event::REMOVED_FROM_STAGE);
-    object.dispatchHere(event);
+    if (std::exchange(object.mHasEnteredStage, false)) object.dispatchHere(event);
     // A listener may have put the object, or a child of it, back on the stage.
     for (const auto& child : childrenOf(object))
         if (child->mParent == &object && !object.mHasEnteredStage) leaveStage(*child);
@@ -134,13 +138,12 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
 
 void Sprite::removeChild(DisplayObject& child) {
     park(mChildren[getChildIndex(child)]);
-    // A listener may remove the same child; it has then been told already.
-    if (!std::exchange(child.mIsLeaving, true)) {
-        const ScopeExit told([&] { child.mIsLeaving = false; });
-        child.dispatchEvent(Event(Event::REMOVED, true));
-        if (child.mParent == this) leaveStage(child);
-    }
-    if (child.mParent == this) detach(child);
+    // A listener may remove the same child, and that inner call then finishes the work.
+    const bool isTold = std::exchange(child.mIsLeaving, true);
+    const ScopeExit done([&] { child.mIsLeaving = false; });
+    if (!isTold) child.dispatchEvent(Event(Event::REMOVED, true));
+    if (child.mIsLeaving && stage()) leaveStage(child);
+    if (child.mIsLeaving) detach(child);
 }
 
 void Sprite::detach(DisplayObject& child) {
