@@ -101,8 +101,7 @@ void Sprite::enterStage(DisplayObject& object) {
     // A parent that has not heard of the stage yet passes the news on when it does.
     const Sprite* parent = object.mParent;
     if (object.mHasEnteredStage || object.mIsLeaving || !parent) return;
-    if (!parent->mHasEnteredStage && typeid(*parent) != typeid(Stage))
-        return;
+    if (!parent->mHasEnteredStage && typeid(*parent) != typeid(Stage)) return;
     object.mHasEnteredStage = true;
     Event event(Event::ADDED_TO_STAGE);
     object.dispatchHere(event);

@@ -43,7 +43,8 @@ std::string chain(int length, int copies, int (*next)(int)) {
     for (int i = 1; i <= length; ++i) {
         const Placement child{.kind = Placement::Kind::CLIP, .entry = next(i), .keys = {{}}};
         const auto kind = i == length ? ArtFile::Entry::Kind::SYMBOL : ArtFile::Entry::Kind::PART;
-        entries.push_back({kind, "A", ArtFile::encodeSymbol({.name = "A", .placements = std::vector(copies, child)})});
+        entries.push_back(
+            {kind, "A", ArtFile::encodeSymbol({.name = "A", .placements = std::vector(copies, child)})});
     }
     return ArtFile::encode(entries);
 }
@@ -55,7 +56,9 @@ TEST(ArtLibrary, RefusesEveryCutAndEveryChangedByte) {
         std::string changed = whole;
         changed[i] ^= 0x10;
         for (const std::string& bytes : {changed, whole.substr(0, i)})
-            ASSERT_THAT(tests::errorOf([&] { ArtLibrary("Art.vmo", bytes); }), StartsWith("Art.vmo is damaged")) << i;
+            ASSERT_THAT(tests::errorOf([&] { ArtLibrary("Art.vmo", bytes); }),
+                        StartsWith("Art.vmo is damaged"))
+                << i;
     }
 }
 
@@ -87,7 +90,8 @@ TEST(ArtLibrary, RefusesSymbolsThatWouldNeverBeFinished) {
     };
     for (const auto& [bytes, reason] : cases) {
         const ArtLibrary library("Art.vmo", bytes);
-        EXPECT_THAT(tests::errorOf([&] { library.symbol("A"); }), AllOf(StartsWith("Art.vmo"), HasSubstr(reason)));
+        EXPECT_THAT(tests::errorOf([&] { library.symbol("A"); }),
+                    AllOf(StartsWith("Art.vmo"), HasSubstr(reason)));
     }
 }
 

@@ -40,8 +40,8 @@ private:
 std::string pictureOf(const Sprite& sprite) {
     std::string picture;
     for (const auto& child : sprite.children()) {
-        picture += fmt::format("{} {} {} {} {};", child->name(), child->x(), child->rotation(), child->alpha(),
-                               child->visible());
+        picture += fmt::format("{} {} {} {} {};", child->name(), child->x(), child->rotation(),
+                               child->alpha(), child->visible());
         if (child->asSprite()) picture += "(" + pictureOf(*child->asSprite()) + ")";
     }
     return picture;
@@ -75,8 +75,9 @@ TEST_F(MovieClipTest, BuildsAChildInItsPlaceAndAnnouncesItLast) {
       </clip></symbol>)");
     clip->setName("a");
     clip->nextFrame();
-    EXPECT_THAT(sLog, ElementsAre("inner: set up in outer with 1", "inner: added", "outer: set up in a with 1",
-                                  "outer: stop", "outer: added", "outer: on stage", "inner: on stage"));
+    EXPECT_THAT(sLog,
+                ElementsAre("inner: set up in outer with 1", "inner: added", "outer: set up in a with 1",
+                            "outer: stop", "outer: added", "outer: on stage", "inner: on stage"));
 }
 
 TEST_F(MovieClipTest, RunsOnlyTheActionsOfTheFrameThatSetUpLeavesItOn) {
@@ -184,7 +185,8 @@ TEST_F(MovieClipTest, AListenerMayMoveTheClipWhileItPlacesChildren) {
 }
 
 TEST_F(MovieClipTest, AFrameScriptMayDestroyItsClipAndItsNeighbours) {
-    const std::string_view art = R"(<symbol name="A" frames="3"><clip name="a" frames="2"/><clip frames="2"/></symbol>)";
+    const std::string_view art =
+        R"(<symbol name="A" frames="3"><clip name="a" frames="2"/><clip frames="2"/></symbol>)";
     const std::size_t before = liveCount();
     int runs = 0;
     show(art)->clip("a").addFrameScript(2, [&] {
@@ -199,10 +201,12 @@ TEST_F(MovieClipTest, AFrameScriptMayDestroyItsClipAndItsNeighbours) {
 TEST_F(MovieClipTest, RefusesArtThatCannotBeBuilt) {
     EXPECT_THAT(tests::errorOf([&] { show(R"(<symbol name="A" class="Nobody"/>)"); }),
                 HasSubstr("A names the unknown class Nobody"));
-    EXPECT_THAT(tests::errorOf([&] {
-                    show(R"(<symbol name="A"><action frame="1" playFrom="2"/><action frame="2" playFrom="1"/></symbol>)");
-                }),
-                HasSubstr("without end"));
+    EXPECT_THAT(
+        tests::errorOf([&] {
+            show(
+                R"(<symbol name="A"><action frame="1" playFrom="2"/><action frame="2" playFrom="1"/></symbol>)");
+        }),
+        HasSubstr("without end"));
 }
 
 } // namespace

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr std::array TREE_EVENTS{Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE};
+constexpr std::array TREE_EVENTS{Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED,
+                                 Event::REMOVED_FROM_STAGE};
 
 class SpriteTest : public testing::Test, public Object {
 protected:
@@ -23,7 +24,8 @@ protected:
         sprite->setName(name);
         for (const auto type : TREE_EVENTS)
             sprite->addEventListener(type, this, [this, name](Event& event) {
-                if (event.eventPhase() == EventPhase::AT_TARGET) log.push_back(name + " " + std::string(event.type()));
+                if (event.eventPhase() == EventPhase::AT_TARGET)
+                    log.push_back(name + " " + std::string(event.type()));
             });
         return sprite;
     }

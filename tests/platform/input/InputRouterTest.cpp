@@ -49,11 +49,17 @@ protected:
     /// Logs the events of these types, wherever they happen, on their way down.
     template <class... Types>
     void watch(Types... types) {
-        const auto note = [this](Event& event) { log.push_back(std::string(event.type()) + " " + nameOf(event.target())); };
+        const auto note = [this](Event& event) {
+            log.push_back(std::string(event.type()) + " " + nameOf(event.target()));
+        };
         for (const Listen when : {Listen::CAPTURE, Listen::NORMAL})
-            (stage.addEventListener(types, this, [=, this](Event& event) {
-                if (when == Listen::CAPTURE || event.target() == &stage) note(event);
-            }, when), ...);
+            (stage.addEventListener(
+                 types, this,
+                 [=, this](Event& event) {
+                     if (when == Listen::CAPTURE || event.target() == &stage) note(event);
+                 },
+                 when),
+             ...);
     }
 
     std::vector<std::string> taken() { return std::exchange(log, {}); }
@@ -88,7 +94,8 @@ TEST_F(InputRouterTest, ThePointerGoesToTheTopmostShapeThatTakesIt) {
         {R"(<drawing box="0 0 20 20" hit="none"><circle r="18"/></drawing>)", "ok"},
     };
     for (auto [art, expected] : cases) {
-        for (std::size_t at; (at = art.find("AREA")) != art.npos;) art.replace(at, 4, R"(<area width="20" height="20"/>)");
+        for (std::size_t at; (at = art.find("AREA")) != art.npos;)
+            art.replace(at, 4, R"(<area width="20" height="20"/>)");
         const auto cover = tests::makeArt("A", R"(<symbol name="A">)" + art + "</symbol>");
         cover->setName("cover");
         stage.addChild(cover);
@@ -98,7 +105,8 @@ TEST_F(InputRouterTest, ThePointerGoesToTheTopmostShapeThatTakesIt) {
 }
 
 TEST_F(InputRouterTest, RollsOverOnlyWhatThePointerEntersAndLeaves) {
-    watch(MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT, MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, Event::MOUSE_LEAVE);
+    watch(MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT, MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT,
+          Event::MOUSE_LEAVE);
     host.resize(1880, 1400);
     host.movePointer(ON_OK);
     EXPECT_THAT(taken(), ElementsAre("rollOver form", "rollOver panel", "rollOver ok", "mouseOver ok"));
@@ -139,7 +147,8 @@ TEST_F(InputRouterTest, AClickIsAPressAndAReleaseOnOneTarget) {
 }
 
 TEST_F(InputRouterTest, AHandlerMayDestroyAllThatIsUnderThePointer) {
-    ok.addEventListener(MouseEvent::MOUSE_DOWN, &ok, [&] { std::exchange(form, nullptr)->removeFromParent(); });
+    ok.addEventListener(MouseEvent::MOUSE_DOWN, &ok,
+                        [&] { std::exchange(form, nullptr)->removeFromParent(); });
     const Weak<MovieClip> button = refTo(&ok);
     watch(MouseEvent::CLICK, KeyboardEvent::KEY_DOWN);
     host.click(ON_OK);
@@ -179,7 +188,8 @@ TEST_F(InputRouterTest, TabVisitsWhatCanBeUsedInOrder) {
     form->child<TextField>("user").setVisible(false);
     EXPECT_THAT((std::vector{tab(), tab()}), ElementsAre("password", "cancel"));
 
-    cancel.addEventListener(FocusEvent::KEY_FOCUS_CHANGE, this, [](FocusEvent& event) { event.preventDefault(); });
+    cancel.addEventListener(FocusEvent::KEY_FOCUS_CHANGE, this,
+                            [](FocusEvent& event) { event.preventDefault(); });
     EXPECT_EQ(tab(), "cancel");
 }
 

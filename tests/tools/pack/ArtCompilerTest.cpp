@@ -25,7 +25,8 @@ TEST(Expression, WorksOutArithmeticAndComparisons) {
         {"${rand(i) == rand(8)}${rand(1) == rand(2)}${rand(i) < 1}", "101"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(tools::substitute(text, scope), expected);
-    for (const auto faulty : {"${j}", "${kind + 1}", "${i / 0}", "${(i}", "${i i}", "${}", "${i", "${tan(1)}"})
+    for (const auto faulty :
+         {"${j}", "${kind + 1}", "${i / 0}", "${(i}", "${i i}", "${}", "${i", "${tan(1)}"})
         EXPECT_THROW(tools::substitute(faulty, scope), std::exception) << faulty;
 }
 
@@ -59,7 +60,8 @@ TEST(ArtCompiler, CopiesInWhatItPlacesFromLibrariesThatItUses) {
              <symbol name="Button" params="icon"><clip symbol="Plate"/><clip name="icon" symbol="${icon}"/></symbol>
            </library>)"},
          {"../base/library.xml", R"(<library><uses library="kit"/></library>)"},
-         {"../base/more/plate.xml", R"(<library><symbol name="Plate"><drawing src="plate.svg"/></symbol></library>)"},
+         {"../base/more/plate.xml",
+          R"(<library><symbol name="Plate"><drawing src="plate.svg"/></symbol></library>)"},
          {"../base/more/plate.svg", R"(<svg viewBox="-5 0 20 10"/>)"}});
     EXPECT_THAT(library->symbolNames(), ElementsAre("A", "Own", "Plate"));
     const auto clip = library->symbol("A")->instantiate();
@@ -114,7 +116,7 @@ TEST(ArtCompiler, CollapsesTheWhiteSpaceOfAText) {
 
 TEST(ArtCompiler, TakesAGroupOutOfAFileWithAllThatItRefersTo) {
     const auto clip = makeArt("A", R"(<symbol name="A"><drawing name="d" src="a.svg#arm"/></symbol>)",
-        {{"a.svg", R"svg(<svg viewBox="0 0 99 99"><defs>
+                              {{"a.svg", R"svg(<svg viewBox="0 0 99 99"><defs>
             <linearGradient id="skin"><stop stop-color="red"/></linearGradient>
             <linearGradient id="shade" xlink:href="#skin"/><linearGradient id="unused"/></defs>
           <g id="body"><rect width="99" height="99"/></g>
@@ -144,7 +146,8 @@ TEST(ArtCompiler, RefusesABrokenSourceWithFileAndLine) {
         {R"(<label name="a" frame="6"/>)", "frames 1 to 5, not 6"},
         {R"(<label name="a" frame="1"/><label name="a" frame="2"/>)", "defined twice"},
         {R"(<clip name="c" to="3"/><clip name="c" from="3"/>)", "two children are named \"c\" on frame 3"},
-        {R"(<clip name="c" from="2"/><action frame="1" target="c" stop="true"/>)", "no child \"c\" on frame 1"},
+        {R"(<clip name="c" from="2"/><action frame="1" target="c" stop="true"/>)",
+         "no child \"c\" on frame 1"},
         {R"(<clip name="c"/><action frame="1" target="c" stopAt="up"/>)", "no label or frame of A.c"},
         {R"(<area name="c" width="1" height="1"/><action frame="1" target="c" stop="true"/>)", "not a clip"},
         {R"(<clip mask="m"/>)", "no sibling is named \"m\""},
@@ -161,7 +164,9 @@ TEST(ArtCompiler, RefusesABrokenSourceWithFileAndLine) {
     };
     for (const auto& [content, reason] : cases) {
         const std::string source = "<symbol name=\"A\" frames=\"5\">\n" + content + "\n</symbol>";
-        EXPECT_THAT(tests::errorOf([&] { tests::packArt(source, {{"a.svg", "<svg viewBox=\"0 0 1 1\"/>"}}); }),
+        EXPECT_THAT(tests::errorOf([&] {
+                        tests::packArt(source, {{"a.svg", "<svg viewBox=\"0 0 1 1\"/>"}});
+                    }),
                     AllOf(HasSubstr("library.xml:2: "), HasSubstr(reason)));
     }
 }
@@ -179,7 +184,9 @@ TEST(ArtCompiler, RefusesADrawingThatIsBrokenOrReachesOutside) {
     };
     for (const auto& [content, reason] : cases) {
         const tests::ArtFiles files{{"a.svg", "<svg viewBox=\"0 0 1 1\">\n\n" + content + "</svg>"}};
-        EXPECT_THAT(tests::errorOf([&] { tests::packArt(R"(<symbol name="A"><drawing src="a.svg"/></symbol>)", files); }),
+        EXPECT_THAT(tests::errorOf([&] {
+                        tests::packArt(R"(<symbol name="A"><drawing src="a.svg"/></symbol>)", files);
+                    }),
                     AllOf(HasSubstr("a.svg:3: "), HasSubstr(reason)));
     }
 }

@@ -64,7 +64,8 @@ TEST(GameArt, EverySymbolPlaysThroughAllItsFrames) {
             EXPECT_NO_THROW({
                 const auto clip = library.symbol(symbol)->instantiatePlain();
                 for (int frame = 1; frame <= clip->totalFrames(); ++frame) clip->stopAt(frame);
-            }) << name << " " << symbol;
+            }) << name
+               << " " << symbol;
         }
     }
 }
