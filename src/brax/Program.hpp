@@ -5,11 +5,16 @@
 #include "brax/ui/controls/ILoadProgressCtrl.hpp"
 #include "platform/display/Sprite.hpp"
 
+namespace platform {
+class UncaughtErrorEvent;
+}
+
 namespace brax {
 
 class AMFLoader;
 class BulkLoader;
 class Game;
+class ILoadable;
 
 /// The application object. Once it is on the stage it loads the file system image and the content, and
 /// creates the game. A start-up that cannot get that far says why and ends the program.
@@ -17,6 +22,12 @@ class Game;
 /// An override of any of the steps calls its base.
 class Program : public platform::Sprite, public IApplication {
 public:
+    // What lies in the program's folder.
+    static constexpr const char* IMAGE_FILE = "VFS.kcz";
+    static constexpr const char* METADATA_FILE = "SerialMetadata.kcz";
+    static constexpr const char* BUILD_FILE = "build.txt";
+    static constexpr const char* CONTENT_FOLDER = "content";
+
     /// The aliases of the built-in and engine classes that the image and the start-up files may hold.
     static void registerEngineTypes();
 
@@ -61,12 +72,12 @@ private:
     void vfsLoader_onError(const Error& error);
     void vfsLoader_onLoaded();
     void loadContent();
+    void showProgress(ILoadable& load, double fraction) const;
+    void rslLoader_onError(ILoadable& batch, const Error& error);
+    void noteUncaughtError(const platform::UncaughtErrorEvent& event);
     void rslLoader_onLoaded();
     void startGame();
-
-    void showProgress(double fraction) const;
-    void reportLoadError(const Error& error);
-    void giveUp(const std::string& reason) const;
+    void giveUp(std::string_view source, const std::exception& error) const;
 
     Ref<BulkLoader> mRslLoader;
     Ref<BulkLoader> mContentLoader;

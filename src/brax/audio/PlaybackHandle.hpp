@@ -35,6 +35,9 @@ public:
     platform::EventDispatcher& events() const;
 
 private:
+    template <class Function>
+    decltype(auto) withChannel(Function function) const;
+
     std::variant<Ref<platform::SoundChannel>, Ref<NetSoundChannel>, Ref<SoundClipWrapper>> mChannel;
 };
 

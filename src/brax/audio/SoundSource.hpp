@@ -17,11 +17,8 @@ public:
     /// The loop count that never ends.
     static constexpr int ENDLESS = 2147483647;
 
-    /// Whether the value is one of the three kinds.
-    static bool accepts(const Value& value);
-
     SoundSource() = default;
-    /// An art clip gets a new `SoundClipWrapper`. Fails for a value that is neither null nor accepted.
+    /// An art clip gets a new `SoundClipWrapper`. Fails for a value that is neither null nor a source.
     explicit SoundSource(const Value& value);
 
     explicit operator bool() const;

@@ -76,6 +76,8 @@ public:
                        bool recursive = true, bool single = false) const;
 
 private:
+    static Ref<VirtualFile> handleOn(Ref<VFSFile> node);
+
     VFSFile& file() const;
     Handles getContents(bool files, bool dirs, bool recursive) const;
     void stopAwaitingLoad();

@@ -60,8 +60,8 @@ protected:
 
     /// Routes the events of a transfer to the four handlers.
     void listenTo(platform::Transfer& transfer);
-    /// Ends a transfer, if there is one, so that no event of it reaches this loader any more.
-    void detachFrom(platform::Transfer* transfer) const;
+    /// Ends a transfer, so that no event of it reaches this loader any more.
+    void detachFrom(platform::Transfer& transfer) const;
 
     virtual void stream_Error(const platform::ErrorEvent& event);
     virtual void stream_Progress(const platform::ProgressEvent& event);
