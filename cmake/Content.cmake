@@ -1,6 +1,8 @@
 # The target `content` fills dist/ with all that the game loads; the library `startup-art` holds the art that
 # is linked in.
 
+set(ZOLT_BUILD_NUMBER 1 CACHE STRING "The number that goes into dist/build.txt")
+
 set(content_folder ${PROJECT_SOURCE_DIR}/content)
 set(dist_folder ${PROJECT_BINARY_DIR}/dist)
 
@@ -25,7 +27,7 @@ add_custom_target(fonts DEPENDS ${dist_folder}/fonts/LICENCE.txt)
 # The stamp lies in dist/, so that deleting that folder packs it again.
 add_custom_command(
   OUTPUT ${dist_folder}/.packed
-  COMMAND zolt-pack ${content_folder} ${dist_folder}
+  COMMAND zolt-pack ${content_folder} ${dist_folder} ${ZOLT_BUILD_NUMBER}
   COMMAND ${CMAKE_COMMAND} -E touch ${dist_folder}/.packed
   DEPENDS zolt-pack ${content_sources}
   COMMENT "Packing the content"

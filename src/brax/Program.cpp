@@ -115,7 +115,8 @@ void Program::vfsLoader_onLoaded() {
 
 void Program::loadContent() {
     Logger::info("Loading content...", LOG_TAG);
-    Runtime::current().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this, &Program::noteUncaughtError);
+    Runtime::current().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                                        &Program::noteUncaughtError);
 
     mRslLoader = make<BulkLoader>(1);
     mRslLoader->onLoaded.addDelegate(this, &Program::rslLoader_onLoaded);

@@ -3,21 +3,15 @@
 #include <iostream>
 #include <vector>
 
+#include "dist/Distribution.hpp"
 #include "pack/ContentPacker.hpp"
 #include "pack/Folders.hpp"
 
 namespace {
 
-constexpr std::string_view USAGE = R"(usage: zolt-pack CONTENT_FOLDER DIST_FOLDER
+constexpr std::string_view USAGE = R"(usage: zolt-pack CONTENT_FOLDER DIST_FOLDER [BUILD_NUMBER]
        zolt-pack --startup CONTENT_FOLDER OUTPUT.cpp
 )";
-
-void packGame(const std::filesystem::path& content, const std::filesystem::path& dist) {
-    const auto packed = dist / "content";
-    if (std::filesystem::exists(packed) && std::filesystem::equivalent(content, packed))
-        throw std::runtime_error(packed.string() + " holds the sources, which packing would replace");
-    tools::writePackedFiles(tools::packContent(content), packed);
-}
 
 } // namespace
 
@@ -26,8 +20,8 @@ int main(int argc, char** argv) {
     try {
         if (arguments.size() == 3 && arguments[0] == "--startup") {
             tools::writeIfChanged(arguments[2], tools::startupArtSource(arguments[1]));
-        } else if (arguments.size() == 2 && !arguments[0].starts_with('-')) {
-            packGame(arguments[0], arguments[1]);
+        } else if (arguments.size() >= 2 && arguments.size() <= 3 && !arguments[0].starts_with('-')) {
+            tools::writeDistribution(arguments[0], arguments[1], arguments.size() == 3 ? arguments[2] : "1");
         } else {
             std::cerr << USAGE;
             return 2;

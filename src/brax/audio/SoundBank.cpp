@@ -11,7 +11,8 @@ Value SoundBank::getInstance(std::string_view name, std::string_view prefix) {
     return sound;
 }
 
-void SoundBank::play(std::string_view name, double startPosition, int loops, const SoundTransform& transform) {
+void SoundBank::play(std::string_view name, double startPosition, int loops,
+                     const SoundTransform& transform) {
     SoundSource(getInstance(name)).play(startPosition, loops, transform);
 }
 

@@ -29,8 +29,8 @@ SoundSource::operator Value() const {
 
 PlaybackHandle SoundSource::play(double start, int loops, const SoundTransform& transform) const {
     if (!*this) return {};
-    return std::visit([&](const auto& source) { return PlaybackHandle(source->play(start, loops, transform)); },
-                      mSource);
+    return std::visit(
+        [&](const auto& source) { return PlaybackHandle(source->play(start, loops, transform)); }, mSource);
 }
 
 double SoundSource::length() const {

@@ -70,7 +70,8 @@ Value ContentManager::getContent(std::string_view contentId, bool stream) {
     Diagnostics::assertFatal(file->isOpen(), "File is not open");
     if (id.name.empty()) return file->data();
     const auto library = asLibrary(file->data());
-    return id.instance ? library->getInstance(id.name, id.prefix) : library->getDefinition(id.name, id.prefix);
+    return id.instance ? library->getInstance(id.name, id.prefix)
+                       : library->getDefinition(id.name, id.prefix);
 }
 
 Ref<VirtualFile> ContentManager::getFile(std::string_view contentId) {

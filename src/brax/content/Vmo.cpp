@@ -10,7 +10,8 @@ bool Vmo::hasDefinition(std::string_view name, std::string_view prefix) const {
 
 Ref<platform::Definition> Vmo::getDefinition(std::string_view name, std::string_view prefix) const {
     if (auto found = findDefinition(name, prefix)) return found;
-    throw Error(fmt::format("The Vmo {} does not contain the definition: {}", contentLoaderInfo().url(), name));
+    throw Error(
+        fmt::format("The Vmo {} does not contain the definition: {}", contentLoaderInfo().url(), name));
 }
 
 Value Vmo::getInstance(std::string_view name, std::string_view prefix) {

@@ -18,7 +18,8 @@ VFSDir::~VFSDir() {
 }
 
 void VFSDir::setContents(Contents contents) {
-    Diagnostics::assertFatal(mContents.isEmpty(), "Cannot set directory contents once it contains something!");
+    Diagnostics::assertFatal(mContents.isEmpty(),
+                             "Cannot set directory contents once it contains something!");
     for (const auto& [key, child] : contents) {
         // The references of a damaged image can lead back to a directory that is still being read.
         const auto directory = as<VFSDir>(child);

@@ -84,7 +84,8 @@ void VirtualFile::load() {
         return;
     }
     node.onLoaded.addDelegate(this, &VirtualFile::file_onLoaded);
-    node.onProgress.addDelegate(this, [this](VFSFile&, double fraction) { onProgress.trigger(*this, fraction); });
+    node.onProgress.addDelegate(this,
+                                [this](VFSFile&, double fraction) { onProgress.trigger(*this, fraction); });
     node.onOpen.addDelegate(this, [this] { onOpen.trigger(); });
     node.onError.addDelegate(this, [this](VFSFile&, const Error& error) {
         stopAwaitingLoad();

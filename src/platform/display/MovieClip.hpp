@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/art/SymbolData.hpp"
+#include "platform/audio/SoundTransform.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -62,6 +63,9 @@ public:
     /// A disabled clip shows no hand and is no stop of the tab order.
     bool enabled() const { return mEnabled; }
     virtual void setEnabled(bool enabled) { mEnabled = enabled; }
+
+    /// For the sounds that its frame scripts start.
+    SoundTransform soundTransform;
 
     /// `child<MovieClip>`, for the commonest kind of part.
     MovieClip& clip(std::string_view path) const { return child<MovieClip>(path); }

@@ -10,8 +10,10 @@ namespace brax {
 
 void DisplayObjectLoader::describe(ClassBuilder<DisplayObjectLoader>& type) {
     type.name("com.ostrel.brax.content.loaders::DisplayObjectLoader").extends<FileLoader>();
-    type.property("appDomain", &DisplayObjectLoader::appDomain, &DisplayObjectLoader::setAppDomain, {"optional"});
-    type.property("securityDomain", &DisplayObjectLoader::securityDomain, &DisplayObjectLoader::setSecurityDomain, {"optional"});
+    type.property("appDomain", &DisplayObjectLoader::appDomain, &DisplayObjectLoader::setAppDomain,
+                  {"optional"});
+    type.property("securityDomain", &DisplayObjectLoader::securityDomain,
+                  &DisplayObjectLoader::setSecurityDomain, {"optional"});
 }
 
 DisplayObjectLoader::DisplayObjectLoader(Source url, const ApplicationDomainMode* appDomain,
@@ -54,7 +56,7 @@ void DisplayObjectLoader::stopRootClips() const {
     for (const auto& child : std::vector(mConnection->content()->children())) {
         const auto clip = as<platform::MovieClip>(child);
         if (!clip) continue;
-        if (DisplayUtils::hasFrameLabel(*clip, "stop"))
+        if (DisplayUtils::checkLabelExists(*clip, "stop"))
             clip->stopAt("stop");
         else
             clip->stop();
