@@ -88,8 +88,12 @@ std::vector<Bitmap> ContactSheet::draw(bool inPages) const {
         used = {};
     };
 
+    // Small cells come first, so that no row is mostly empty.
+    std::vector<Cell> cells = mCells;
+    std::ranges::stable_sort(cells, {}, [&](const Cell& cell) { return std::floor(cell.height / mScale / 200); });
+
     PixelRect place{0, GAP};
-    for (const Cell& cell : mCells) {
+    for (const Cell& cell : cells) {
         place = {place.right() + GAP, place.y, cell.width, cell.height};
         if (place.right() + GAP > rowWidth) place = {GAP, used.bottom() + GAP, cell.width, cell.height};
         if (inPages && place.y > GAP && place.bottom() + GAP > PAGE_HEIGHT) {
