@@ -17,8 +17,8 @@ inline platform::Ref<platform::Drawing> drawingOf(std::string_view elements, con
 
 /// A drawing whose box is filled with one colour, 0xRRGGBB.
 inline platform::Ref<platform::Drawing> plateOf(std::uint32_t color, const platform::Rectangle& box) {
-    return drawingOf(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:06x}"/>)", box.x, box.y,
-                                 box.width, box.height, color),
+    return drawingOf(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:06x}"/>)", box.x,
+                                 box.y, box.width, box.height, color),
                      box);
 }
 

@@ -90,7 +90,8 @@ std::vector<Bitmap> ContactSheet::draw(bool inPages) const {
 
     // Small cells come first, so that no row is mostly empty.
     std::vector<Cell> cells = mCells;
-    std::ranges::stable_sort(cells, {}, [&](const Cell& cell) { return std::floor(cell.height / mScale / 200); });
+    std::ranges::stable_sort(cells, {},
+                             [&](const Cell& cell) { return std::floor(cell.height / mScale / 200); });
 
     PixelRect place{0, GAP};
     for (const Cell& cell : cells) {

@@ -35,7 +35,7 @@ struct DrawItem {
     /// Whether the two paint the same, the items inside a layer apart.
     bool looksLike(const DrawItem& other) const {
         if (opacity != other.opacity || isLayer() != other.isLayer()) return false;
-        if (isLayer()) return (maskItems > 0) == (other.maskItems > 0);
+        if (isLayer()) return true;
         return bounds == other.bounds && tint == other.tint && placement.looksLike(other.placement);
     }
 };

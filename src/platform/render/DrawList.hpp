@@ -32,19 +32,20 @@ private:
         int maskDepth = 0;
     };
 
-    /// The steps from an object's key to those of the items that its effects add.
-    enum Step : std::uint64_t { FILTER = 1, CLIP, MASK, FADE };
+    /// The steps from an object's key to those of the items that its effects add. What comes under a mask
+    /// or a filter gets a new key, and so is repainted.
+    enum Step : std::uint64_t { FILTER = 1, CLIP, MASK, FADE, CONTENT, COVER };
 
     void addObject(const DisplayObject& object, const Context& parent);
     void addContent(const DisplayObject& object, const Context& context);
-    void addFiltered(const DisplayObject& object, Context context);
+    void addFiltered(const DisplayObject& object, const Context& outer);
     void addMasked(const DisplayObject& object, const Context& context);
     void addClipped(const DisplayObject& object, const Context& context);
     void addPicture(const Picture& picture, const Context& context);
     void addFocusFrame(const DisplayObject& object, Context context);
 
     template <class AddContent, class AddMask>
-    void addThroughMask(std::uint64_t key, AddContent addContent, AddMask addMask);
+    void addThroughMask(Context context, Step step, AddContent addContent, AddMask addMask);
     void fade(std::size_t first, std::uint64_t key, int opacity);
     bool overlap(std::size_t first) const;
     void bake(DrawItem& item, std::span<const DrawItem> inside, const PixelRect& area);

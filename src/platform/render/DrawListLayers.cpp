@@ -19,15 +19,17 @@ bool paintsTheSame(const DrawItem& a, const DrawItem& b) {
 
 } // namespace
 
-void DrawList::addFiltered(const DisplayObject& object, Context context) {
-    if (object.filters().empty()) return addContent(object, context);
+void DrawList::addFiltered(const DisplayObject& object, const Context& outer) {
+    if (object.filters().empty()) return addContent(object, outer);
 
+    Context context = outer;
     DrawItem item = newItem(keyBelow(context.key, FILTER));
+    context.key = keyBelow(item.key, CONTENT);
     int reach = 0;
     for (const Filter& filter : object.filters())
         reach += reachOf(item.filters.emplace_back(inPixels(filter, context.matrix)));
 
-    const PixelRect clip = std::exchange(context.clip, context.clip.inflated(reach));
+    context.clip = outer.clip.inflated(reach);
     const std::size_t first = mItems.size();
     addContent(object, context);
     const PixelRect content = boundsFrom(first);
@@ -35,7 +37,7 @@ void DrawList::addFiltered(const DisplayObject& object, Context context) {
 
     item.inside = static_cast<int>(mItems.size() - first);
     bake(item, items().subspan(first), content.inflated(reach));
-    item.bounds = item.placement.frame.intersection(clip);
+    item.bounds = item.placement.frame.intersection(outer.clip);
     mItems.insert(mItems.begin() + first, std::move(item));
 }
 
@@ -57,12 +59,16 @@ void DrawList::bake(DrawItem& item, std::span<const DrawItem> inside, const Pixe
 }
 
 template <class AddContent, class AddMask>
-void DrawList::addThroughMask(std::uint64_t key, AddContent addContent, AddMask addMask) {
+void DrawList::addThroughMask(Context context, Step step, AddContent addContent, AddMask addMask) {
+    const std::uint64_t key = keyBelow(context.key, step);
     const std::size_t first = mItems.size();
-    addContent();
+    context.key = keyBelow(key, CONTENT);
+    addContent(context);
     const PixelRect content = boundsFrom(first);
     const std::size_t firstOfMask = mItems.size();
-    addMask();
+    context.key = keyBelow(key, COVER);
+    context.tint = {};
+    addMask(context);
 
     DrawItem layer = newItem(key);
     layer.bounds = content.intersection(boundsFrom(firstOfMask));
@@ -76,32 +82,32 @@ void DrawList::addClipped(const DisplayObject& object, const Context& context) {
     if (!object.clipRect()) return addFiltered(object, context);
 
     const Rectangle& rect = *object.clipRect();
-    Context inner = context;
     if (isUpright(context.matrix)) {
+        Context inner = context;
         inner.clip = context.clip.intersection(nearestPixels(context.matrix.transformBounds(rect)));
         if (!inner.clip.isEmpty()) addFiltered(object, inner);
         return;
     }
-    const double side = mSquare.box().width;
-    inner.key = keyBelow(context.key, CLIP);
-    inner.matrix = Matrix{rect.width / side, 0, 0, rect.height / side, rect.x, rect.y}.then(context.matrix);
+    const auto addRect = [&](Context inner) {
+        const double side = mSquare.box().width;
+        inner.matrix = Matrix{rect.width / side, 0, 0, rect.height / side, rect.x, rect.y}.then(inner.matrix);
+        if (!rect.isEmpty()) addPicture(mSquare, inner);
+    };
     addThroughMask(
-        keyBelow(inner.key, MASK), [&] { addFiltered(object, context); },
-        [&] { addPicture(mSquare, inner); });
+        context, CLIP, [&](const Context& inner) { addFiltered(object, inner); }, addRect);
 }
 
 void DrawList::addMasked(const DisplayObject& object, const Context& context) {
     const DisplayObject* mask = object.mask();
     if (!mask || context.maskDepth == MAX_MASK_DEPTH) return addClipped(object, context);
 
-    const std::uint64_t key = keyBelow(context.key, MASK);
-    const Context ofMask{keyBelow(key, MASK),
-                         mask->concatenatedMatrix().then(mToTarget),
-                         {},
-                         context.clip,
-                         context.maskDepth + 1};
+    const auto addMask = [&](Context inner) {
+        inner.matrix = mask->concatenatedMatrix().then(mToTarget);
+        ++inner.maskDepth;
+        addMasked(*mask, inner);
+    };
     addThroughMask(
-        key, [&] { addClipped(object, context); }, [&] { addMasked(*mask, ofMask); });
+        context, MASK, [&](const Context& inner) { addClipped(object, inner); }, addMask);
 }
 
 /// Parts that overlap fade as one layer, so that none shows through another. Others fade each by itself.

@@ -27,7 +27,8 @@ TEST(Shape, TakesThePointerAsItsHitModeSays) {
 }
 
 TEST(Drawing, KeepsItsUserCoordinatesWhateverItsRootSays) {
-    for (const char* attributes : {"", R"(viewBox="0,0,5,5")", R"(viewBox="-50 0 99 30" width="1cm" height="9")"}) {
+    for (const char* attributes :
+         {"", R"(viewBox="0,0,5,5")", R"(viewBox="-50 0 99 30" width="1cm" height="9")"}) {
         const Drawing drawing("a.svg",
                               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>
                                                <g opacity=".5"><rect x="-30" y="40" width="9" height="9"/></g>
@@ -49,8 +50,8 @@ TEST(Drawing, DamageIsAnErrorThatNamesTheFile) {
 
 TEST(Drawing, LoadsNothingFromOutside) {
     const tests::TempFolder folder;
-    const auto file =
-        folder.write("outside.svg", tests::drawingOf(R"(<rect id="r" width="9" height="9"/>)", {0, 0, 9, 9})->svg());
+    const auto file = folder.write(
+        "outside.svg", tests::drawingOf(R"(<rect id="r" width="9" height="9"/>)", {0, 0, 9, 9})->svg());
     const auto drawing = tests::drawingOf(
         fmt::format(R"(<image href="file://{0}" width="9" height="9"/><use href="{0}#r"/>)", file.string()),
         {0, 0, 9, 9});

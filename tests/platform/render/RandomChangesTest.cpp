@@ -27,35 +27,52 @@ public:
     void change() {
         DisplayObject& object = *mObjects[below(mObjects.size())];
         switch (below(16)) {
-            case 0: return addObject();
-            case 1: return object.removeFromParent();
-            case 2: return adopt(refTo(&object));
-            case 3: return object.setVisible(below(4) > 0);
-            case 4: return object.setAlpha(below(2) ? 1 : between(0, 1));
-            case 5: return object.setColorTransform({between(0, 2), 1, 0.5, object.alpha(), 0, between(-99, 99)});
-            case 6: return object.setRotation(below(2) ? below(4) * 90 : between(0, 360));
-            case 7: return object.setScaleX(between(-2, 2));
-            case 8: return object.setMask(below(3) ? nullptr : mObjects[below(mObjects.size())].get());
-            case 9: return object.setClipRect(below(2) ? std::nullopt : std::optional(Rectangle{9, 5, 300, 200}));
-            case 10: return object.setFilters(std::vector(below(2), someFilter()));
+            case 0:
+                return addObject();
+            case 1:
+                return object.removeFromParent();
+            case 2:
+                return adopt(refTo(&object));
+            case 3:
+                return object.setVisible(below(4) > 0);
+            case 4:
+                return object.setAlpha(below(2) ? 1 : between(0, 1));
+            case 5:
+                return object.setColorTransform({between(0, 2), 1, 0.5, object.alpha(), 0, between(-99, 99)});
+            case 6:
+                return object.setRotation(below(2) ? below(4) * 90 : between(0, 360));
+            case 7:
+                return object.setScaleX(between(-2, 2));
+            case 8:
+                return object.setMask(below(3) ? nullptr : mObjects[below(mObjects.size())].get());
+            case 9:
+                return object.setClipRect(below(2) ? std::nullopt : std::optional(Rectangle{9, 5, 300, 200}));
+            case 10:
+                return object.setFilters(std::vector(below(2), someFilter()));
             case 11:
-                if (auto* field = dynamic_cast<TextField*>(&object)) field->setText(std::to_string(below(9999)));
+                if (auto* field = dynamic_cast<TextField*>(&object))
+                    field->setText(std::to_string(below(9999)));
                 return;
             case 12:
-                if (Sprite* parent = object.parent()) parent->setChildIndex(object, below(parent->numChildren()));
+                if (Sprite* parent = object.parent())
+                    parent->setChildIndex(object, below(parent->numChildren()));
                 return;
-            default: mSliding = &object;
+            default:
+                mSliding = &object;
         }
     }
 
     void slide() {
-        if (mSliding && below(4) > 0) mSliding->setPosition(mSliding->position() + Point{between(-9, 9), 0.3});
+        if (mSliding && below(4) > 0)
+            mSliding->setPosition(mSliding->position() + Point{between(-9, 9), 0.3});
     }
 
 private:
     double between(double low, double high) { return low + (high - low) * below(1000) / 1000; }
 
-    Filter someFilter() { return {static_cast<Filter::Kind>(below(3)), between(0, 12), 0xFF8800, 0.8, {9, -14}}; }
+    Filter someFilter() {
+        return {static_cast<Filter::Kind>(below(3)), between(0, 12), 0xFF8800, 0.8, {9, -14}};
+    }
 
     void addObject() {
         Ref<DisplayObject> object = make<Shape>(mDrawings[below(mDrawings.size())]);
@@ -75,7 +92,8 @@ private:
     std::mt19937 mRandom;
     std::vector<Ref<Drawing>> mDrawings{
         tests::plateOf(0x3D5182, {0, 0, 70, 70}), tests::plateOf(0x22335F, {-50, -40, 500, 300}),
-        tests::drawingOf(R"(<circle r="50" fill="#5ff2c0" opacity=".7"/><circle r="20"/>)", {-60, -60, 120, 120}),
+        tests::drawingOf(R"(<circle r="50" fill="#5ff2c0" opacity=".7"/><circle r="20"/>)",
+                         {-60, -60, 120, 120}),
         tests::drawingOf(R"(<path d="M0 0l14 5-9 9z" fill="#fff"/>)", {0, 0, 14, 14})};
     std::vector<Ref<Sprite>> mSprites{stage};
     std::vector<Ref<DisplayObject>> mObjects;
@@ -94,7 +112,7 @@ bool areSame(const Bitmap& a, const Bitmap& b) {
 }
 
 TEST(RandomChanges, RepaintingWhatChangedGivesThePixelsOfRepaintingAll) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
         RandomScene scene(seed);
         const int width = 350 + scene.below(300);
         const int height = 250 + scene.below(200);
@@ -114,7 +132,8 @@ TEST(RandomChanges, RepaintingWhatChangedGivesThePixelsOfRepaintingAll) {
             ASSERT_TRUE(areSame(screen, whole)) << "seed " << seed << ", frame " << frame;
             releaseParked();
         }
-        EXPECT_TRUE(areSame(screen, Renderer::snapshot(*scene.stage, width, height))) << "at rest, seed " << seed;
+        EXPECT_TRUE(areSame(screen, Renderer::snapshot(*scene.stage, width, height)))
+            << "at rest, seed " << seed;
     }
 }
 

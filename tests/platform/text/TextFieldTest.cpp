@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(TextFieldTest, WrapsAndTellsWhenTheTextDoesNotFit) {
-    const auto field = addField(150, 50, {.size = 20}, "Water freezes at zero degrees");
+    const auto field = addField(180, 50, {.size = 20}, "Water freezes at zero degrees");
     EXPECT_EQ(field->numLines(), 2);
     EXPECT_EQ(field->textHeight(), 50);
     EXPECT_FALSE(field->overflows());
@@ -54,7 +54,7 @@ TEST_F(TextFieldTest, WrapsAndTellsWhenTheTextDoesNotFit) {
     field->setFormat({.size = 20, .wrap = false});
     EXPECT_EQ(field->numLines(), 1);
     EXPECT_TRUE(field->overflows());
-    EXPECT_LE(ink().right(), 252);
+    EXPECT_LE(ink().right(), 282);
 
     field->setAutoSize(true);
     EXPECT_FALSE(field->overflows());

@@ -32,7 +32,8 @@ TEST(Sheet, PosesASymbolAsTheOptionsSay) {
         const SheetOptions options = optionsOf(std::move(arguments));
         std::string frames;
         for (const Pose& pose : Poser(*lamp, options.choices[0].label, options).poses())
-            frames += fmt::format("{}/{} ", pose.clip->currentFrame(), pose.clip->clip("glow_mc").currentFrame());
+            frames +=
+                fmt::format("{}/{} ", pose.clip->currentFrame(), pose.clip->clip("glow_mc").currentFrame());
         return frames;
     };
     EXPECT_EQ(moments({}), "1/1 5/1 ");
@@ -51,7 +52,8 @@ TEST(Sheet, DrawsEachPoseWholeAndReportsTextsThatDoNotFit) {
 
     TextCheck texts;
     texts.check(*lamp);
-    EXPECT_THAT(texts.faults(), ElementsAre(HasSubstr("Lamp.glow_mc.late_txt: \"Far too many words\" needs")));
+    EXPECT_THAT(texts.faults(),
+                ElementsAre(HasSubstr("Lamp.glow_mc.late_txt: \"Far too many words\" needs")));
 }
 
 } // namespace
