@@ -1,0 +1,90 @@
+#pragma once
+
+#include "brax/Game.hpp"
+#include "brax/struct/List.hpp"
+#include "platform/display/Stage.hpp"
+#include "zolt/Base.hpp"
+#include "zolt/VideDozadIduvura.hpp"
+#include "zolt/ZoltTracker.hpp"
+
+namespace platform {
+class ByteArray;
+}
+
+namespace brax {
+class ScreenManager;
+class ValueTween;
+} // namespace brax
+
+namespace zolt {
+
+class Main;
+class SurveyCtrl;
+
+/// The game object. It owns the screens, the sound channels and the player's progress, and fits the stage to
+/// the window.
+class Zirez : public brax::Game {
+public:
+    explicit Zirez(Main& program);
+    ~Zirez() override;
+
+    /// The running game, or null.
+    static Zirez* instance() { return sInstance; }
+
+    /// The level names in the order of play, and a flag for each.
+    brax::List<std::string> levelSequence;
+    brax::List<bool> completedLevels;
+    /// The position of the level being played. Whoever opens a gameplay screen sets it first.
+    int levelInd = 0;
+    std::string currLevelName;
+
+    brax::ScreenManager& screenManager() const { return *mScreenManager; }
+    VideDozadIduvura& videDozadIduvura() { return mSoundChannels; }
+    ZoltTracker& zoltTracker() { return mTracker; }
+    /// Whether this is the tablet build.
+    bool isMobile() const;
+
+    void gotoLaunchScreen();
+    /// Tints the layer's `mount_mc`: lime for a strong acid, violet for a strong base.
+    static void updateLiquidColor(int pH, platform::Sprite& layer);
+    void showSurvey();
+    void hideSurvey();
+
+    /// Marks, reports and saves the level at `levelInd`, and moves on to the next.
+    void updateCompleteLevel();
+    /// Saves the position, unless a higher one is saved already.
+    void save(int index);
+    void resetSave() { save(NO_LEVEL); }
+    /// Marks the levels that the saved progress covers. Bytes that do not decode count as no progress.
+    void load(const platform::ByteArray& bytes);
+
+    void update(brax::TimeSpan& dt) override;
+    void dispose() override;
+
+protected:
+    void setUp() override;
+    void initialize() override;
+
+private:
+    static constexpr int NO_LEVEL = -1;
+
+    void startGame();
+    void fadeTitleMusic();
+    void endTitleMusic();
+    void becomeTabletApp();
+    void fitToWindow();
+    void markCompletedUpTo(int index);
+
+    static inline Zirez* sInstance = nullptr;
+
+    Main& mMain;
+    VideDozadIduvura mSoundChannels;
+    ZoltTracker mTracker;
+    Ref<brax::ScreenManager> mScreenManager;
+    Ref<SurveyCtrl> mSurvey;
+    Ref<brax::ValueTween> mMusicFade;
+    /// The highest completed position, as it is saved.
+    int mSavedLevel = NO_LEVEL;
+};
+
+} // namespace zolt
