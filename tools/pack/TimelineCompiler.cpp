@@ -65,18 +65,19 @@ int highestFrame(const SymbolData& symbol, const Element& parent) {
 
 /// The symbol of the clip at a path. Only the timeline of `symbol` is known to stand on `frame`.
 const SymbolData& findTarget(const LibraryBuilder& library, const SymbolData& symbol, const std::string& path,
-                             std::optional<int> frame, const Element& action) {
+                             int frame, const Element& action) {
+    bool frameIsKnown = true;
     const SymbolData* target = &symbol;
     for (const std::string& step : split(path, ".")) {
         const auto child = std::ranges::find_if(target->placements, [&](const Placement& placement) {
-            return placement.name == step && (!frame || placement.existsOn(*frame));
+            return placement.name == step && (!frameIsKnown || placement.existsOn(frame));
         });
         if (child == target->placements.end())
             action.fail(fmt::format("{} has no child \"{}\"{}", target->name, step,
-                                    frame ? fmt::format(" on frame {}", *frame) : ""));
+                                    frameIsKnown ? fmt::format(" on frame {}", frame) : ""));
         if (child->kind != Placement::Kind::CLIP && child->kind != Placement::Kind::GROUP)
             action.fail(fmt::format("\"{}\" is not a clip", step));
-        if (child->kind == Placement::Kind::CLIP) frame.reset();
+        if (child->kind == Placement::Kind::CLIP) frameIsKnown = false;
         target = &library.symbolAt(child->entry);
     }
     return *target;
