@@ -31,3 +31,9 @@ if(MOLD)
   # files happens to hold a copy, along with all that that file needs.
   add_link_options(-fuse-ld=mold -lstdc++)
 endif()
+
+if(ZOLT_SANITIZE)
+  add_library(foreign-leaks OBJECT ${CMAKE_CURRENT_LIST_DIR}/ForeignLeaks.cpp)
+  link_libraries(foreign-leaks)
+  add_link_options(-rdynamic)
+endif()
