@@ -1,0 +1,26 @@
+#include "zolt/ArtClasses.hpp"
+
+#include "brax/ArtClasses.hpp"
+#include "platform/art/ArtClasses.hpp"
+#include "zolt/ui/controls/CutSceneCtrl.hpp"
+
+namespace zolt {
+
+void registerArtClasses() {
+    using platform::ArtClasses;
+
+    brax::registerArtClasses();
+
+    // The screens around play
+    ArtClasses::add<CutSceneCtrl>();
+
+    // The room
+
+    // The in-level interface
+
+    // The phase dialog and the minigame
+
+    // The level editor
+}
+
+} // namespace zolt
