@@ -1,0 +1,63 @@
+#pragma once
+
+#include "brax/struct/List.hpp"
+#include "brax/ui/GuiControl.hpp"
+#include "platform/runtime/Timer.hpp"
+#include "zolt/Base.hpp"
+
+namespace zolt {
+
+class CubeCtrl;
+class TileCtrl;
+
+/// The gas of one cube. A plain gas vanishes with its puff. A flammable one then fills every cell that it can
+/// reach, and stays until a flame makes it explode.
+class Gas : public Object {
+public:
+    explicit Gas(Ref<CubeCtrl> cube);
+
+    /// To be set before `release`.
+    bool isFlammable = false;
+    /// The cells that it covers.
+    brax::List<TileCtrl*> tilesSpanned;
+    /// It has exploded around the avatar.
+    brax::Action<std::string> onAvatarHurt;
+
+    TileCtrl& startTile() const { return mStartTile; }
+    /// Whether it is still to puff, spread, try the burners or finish exploding.
+    bool isBusy() const;
+
+    /// Takes the cube off the grid and starts the puff.
+    void release();
+    void cover(TileCtrl& tile);
+    /// Spreads again, over the grid as it is now, and explodes if that brings it to a lit burner.
+    void recalculateGas(const TileCtrl& freed);
+    /// Lets the first gas that borders on a freed cell flow into it.
+    static void flowInto(const TileCtrl& freed);
+    /// Hands all that it covers and borders on to the other gas.
+    void mergeInto(Gas& other);
+
+    void checkForBurner();
+    void igniteGasTiles();
+
+private:
+    static constexpr double IGNITION_WAIT_MS = 1000;
+
+    void showPuff();
+    void onPuffEnd();
+    void spread();
+    void onExplosionEnd();
+
+    Ref<CubeCtrl> mCube;
+    TileCtrl& mStartTile;
+    /// The cells of the cubes and of the wooden blocks that it has met while spreading.
+    brax::List<TileCtrl*> mCubeTiles;
+    brax::List<TileCtrl*> mBlockTiles;
+    /// The gas of which it has become a part, or null.
+    Gas* mMergedInto = nullptr;
+    Ref<platform::Timer> mIgnitionWait = make<platform::Timer>(IGNITION_WAIT_MS, 1);
+    bool mIsPuffing = false;
+    bool mIsExploding = false;
+};
+
+} // namespace zolt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/input/KeyboardEvent.hpp"
+#include "zolt/controllers/playerMovement/PlayerMovement.hpp"
+
+namespace zolt {
+
+class MouseMovement;
+
+/// Walks the avatar with the arrow keys or W, A, S and D, for as long as one is held. It takes keys from the
+/// moment it is made.
+class KeyboardMovement : public PlayerMovement {
+public:
+    using PlayerMovement::PlayerMovement;
+
+    /// Keys are ignored while the partner walks.
+    void init(const MouseMovement& mouse) { mMouse = &mouse; }
+    void destroy() { pause(); }
+    /// Also forgets the held key, whose release it would miss.
+    void pause() override;
+    void resume() override;
+
+    /// Whether a key is held.
+    bool isInUse() const { return !mHeldDirection.empty(); }
+    /// The developer console's command: presses "up", "down", "left" or "right". Any other text is ignored.
+    void tabletMoveDir(const std::string& dir);
+
+protected:
+    void setUp() override;
+    void continueRun() override;
+    void resetWalkTween() override;
+
+private:
+    void listen();
+    bool isBlocked() const;
+    void onKeyDown(const platform::KeyboardEvent& event);
+    void onKeyUp(const platform::KeyboardEvent& event);
+    void releaseOnMobile();
+    void moveDirection(std::string dir);
+    TileCtrl* nearestTile(std::string_view dir) const;
+
+    const MouseMovement* mMouse = nullptr;
+    /// Empty when none is. One is enough, since each key that goes down lets go of the one before.
+    std::string mHeldDirection;
+};
+
+} // namespace zolt

@@ -1,0 +1,271 @@
+#pragma once
+
+#include "brax/ui/GuiControl.hpp"
+#include "brax/ui/screen/Screen.hpp"
+#include "zolt/model/Level.hpp"
+#include "zolt/model/LevelEntry.hpp"
+#include "zolt/utils/GridUtils.hpp"
+
+namespace brax {
+class Button;
+}
+
+namespace platform {
+class FileDialog;
+struct FileFilter;
+class Timer;
+} // namespace platform
+
+namespace zolt {
+
+class AvatarCtrl;
+class BurnerCtrl;
+class BurnieBlockCtrl;
+class CubeDispenserCtrl;
+class FlamMinigameCtrl;
+class FlameSwitchCtrl;
+class Gas;
+class HelpSystem;
+class HudCtrl;
+class KeyboardMovement;
+class LevelData;
+class LevelEditorScreen;
+class LiquidChange;
+class LiquidHolderCtrl;
+class MouseMovement;
+class PhaseCtrl;
+
+/// The screen on which levels are played, one after the other, until the player leaves or the sequence ends.
+///
+/// It owns one *build* at a time: all that was made from a level string. Every retry, restart and change of
+/// level discards the build and makes a new one, often from inside a callback of the old one.
+class GameplayScreen : public brax::Screen {
+public:
+    template <class T>
+    using Things = brax::List<Ref<T>>;
+
+    /// Without arguments it plays the game's own sequence from the start.
+    explicit GameplayScreen(brax::List<std::string> levelSequence = {}, std::string levelName = {});
+
+    /// The screen made last; null once it is gone.
+    static GameplayScreen* instance() { return sInstance.lock().get(); }
+    /// The walls of the build.
+    static inline Level CURR_LEVEL;
+    /// Screens made from now on show the developer bar.
+    static inline bool sShowsDeveloperBar = false;
+
+    // The build. The avatar and the controllers are null while the room is empty.
+    Ref<AvatarCtrl> avatar;
+    Ref<KeyboardMovement> keyboardMovement;
+    Ref<MouseMovement> mouseMovement;
+    Things<CubeDispenserCtrl> dispensers;
+    Things<LiquidHolderCtrl> liquidHolders;
+    const TileList& allTileCtrls() const { return *mTileCtrls; }
+    CubeList& cubes() { return mCubes; }
+    Things<BurnieBlockCtrl>& burnieBlocks() { return mBurnieBlocks; }
+    /// The clouds that lie in the room.
+    Things<Gas>& flammableGases() { return mFlammableGases; }
+    CubeCtrl* getCubeByGridIDX(int x, int y) const;
+    BurnieBlockCtrl* getBurnieByGridIDX(int x, int y) const;
+
+    /// The overlay in which the guide's panels open.
+    Ref<brax::GuiControl> intro;
+    Ref<brax::GuiControl> dispenserTooltip;
+    /// The choice of cube of the dispenser clicked last; null before the first click.
+    Ref<brax::GuiControl> cubeSelectPopup;
+    /// The editor, while it covers this screen.
+    Ref<LevelEditorScreen> levelEditorScreen;
+
+    brax::GuiControl& content() const { return *mContent; }
+    platform::MovieClip& objectLayer() const { return mContent->clip("objectLayer_mc"); }
+    platform::MovieClip& gasLayer() const { return mContent->clip("gasLayer_mc"); }
+    platform::MovieClip& tooltipLayer() const { return mContent->clip("tooltipLayer_mc"); }
+    platform::MovieClip& halvidLayer() const { return mContent->clip("halvidLayer_mc"); }
+    platform::MovieClip& editorHud() const { return mContent->clip("editorHudLayer_mc"); }
+    HudCtrl& hudLayer() const;
+    brax::GuiControl& menuLayer() const { return mContent->child<brax::GuiControl>("menuLayer_mc"); }
+    platform::MovieClip& menuLayerBackground() const { return menuLayer().clip("background_mc"); }
+    brax::Button& restartBtn() const;
+    brax::Button& lvlSelectBtn() const;
+    brax::Button& resumeBtn() const;
+
+    const std::string& currLevelName() const { return mCurrLevelName; }
+    /// The open phase-change dialog, or null.
+    PhaseCtrl* phaseCtrl() const { return mPhaseCtrl.get(); }
+    /// The running minigame, or null.
+    FlamMinigameCtrl* flamGame() const { return mFlamGame.get(); }
+    /// How the avatar was hurt first; empty unless the retry is awaited.
+    const std::string& hurt() const { return mHurt; }
+    /// Whether no walk, dialog, fire, gas, new cube or transition is under way.
+    bool isAtRest() const;
+
+    void loadContent() override;
+    void update(brax::TimeSpan& dt) override;
+    void render(brax::SpriteRenderer& renderer) override;
+
+    /// Shows the hurt, and builds the level again a moment later.
+    void resetBecauseHurt(const std::string& hurt);
+    void resetManual(bool withTutorial);
+    void onLvlSelectClick();
+    void pauseMovement();
+
+    /// Lets a cube hurt the avatar and, when it has an overlay, be hovered and configured.
+    void addListenersForNewCube(CubeCtrl& cube);
+    /// Merges a gas that has just spread into the first cloud that reaches the cell where it was released.
+    void updateGasLists(Gas& gas);
+    /// Closes the dispensers' tooltip and popup.
+    void closeDispenserPanels();
+
+protected:
+    void setUp() override;
+
+private:
+    using Entries = std::vector<LevelEntry>;
+
+    /// Why the guide speaks.
+    enum class GuideCue { FIRST_LEVEL, NEXT_LEVEL, RESTART };
+
+    // Layers and wiring: GameplayScreen.cpp.
+    platform::MovieClip& floorLayer() const { return mContent->clip("floorLayer_mc"); }
+    platform::MovieClip& wallLayer() const { return mContent->clip("wallLayer_mc"); }
+    platform::MovieClip& liquidLayer() const { return mContent->clip("liquidLayer_mc"); }
+    platform::MovieClip& avatarLayer() const { return mContent->clip("charLayer_mc"); }
+    platform::MovieClip& infoLayer() const { return mContent->clip("infoLayer_mc"); }
+    void prepareLayers();
+    void emptyLayers();
+    void wireHudAndMenu();
+    void takeFocus();
+
+    // Loading a level and introducing it: GameplayScreenLevels.cpp.
+    static brax::List<std::string> parseSequence(std::string_view text);
+    void openLevel(const std::string& name);
+    void loadLevelByName(const std::string& name);
+    void onLoadComplete(std::string levelString);
+    bool isEarlyLevels() const;
+    bool isTutorial() const;
+    void introduceLevel(GuideCue cue);
+    void openIntro();
+    void showGuide(GuideCue cue);
+    void onHalvidDone(const std::string& voiceOver);
+    void playVO();
+    void announce(const LevelData& objective);
+    static void stopVoiceOver();
+
+    // The build: GameplayScreenBuild.cpp and GameplayScreenObjects.cpp.
+    static bool hasAvatar(const Entries& entries);
+    void parseLevelString(std::string levelString);
+    void doResetCode();
+    void closeOverlays();
+    void parseWalls(const Entries& entries);
+    void parseFloorTiles(const Entries& entries);
+    void chooseFloorLooks();
+    void pairBurners();
+    void initOtherStuff();
+    void parseEverythingElse(const Entries& entries);
+    void placeObject(const LevelEntry& entry, TileCtrl& tile);
+    void placeCube(TileCtrl& tile, bool flammable);
+    void placeBlock(TileCtrl& tile);
+    void placeBurner(TileCtrl& tile, int color);
+    void placeSwitch(TileCtrl& tile, int color);
+    void placeDispenser(TileCtrl& tile, int cubeCount);
+    void placeAvatar(TileCtrl& tile);
+    void placeLift(TileCtrl& tile);
+    void placeLiquid(TileCtrl& tile, const LevelEntry& entry);
+    static void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
+
+    // Pausing, losing, winning and leaving: GameplayScreenFlow.cpp.
+    void resumeMovement();
+    void onMenuClick();
+    void onResumeClick();
+    void menuLayer_onOff();
+    void ouchTimerComplete();
+    void rebuild();
+    void showFader(std::string_view message);
+    void onFaderOff();
+    void watchShutters();
+    void doReset(bool withTutorial);
+    void onSuccess();
+    void leaveFor(const Ref<brax::Screen>& next);
+    void destroy();
+
+    // Cubes: GameplayScreenCubes.cpp.
+    void onHudCoupleChange();
+    void showTooltip(const Ref<brax::GuiControl>& tooltip, const platform::DisplayObject& at);
+    void onCubeOver(CubeCtrl& cube);
+    void onCubeOut(CubeCtrl& cube);
+    void onCubeConfigure(CubeCtrl& cube);
+    void onCubeIgnite(const CubeCtrl& cube);
+    void onStateChange(const std::string& state);
+    void onPhaseSelectComplete(const std::string& state);
+    void onPhaseCtrlCancel();
+    void phaseCtrlRemoved();
+    void evaporate(const Ref<CubeCtrl>& cube);
+    void melt(CubeCtrl& cube);
+
+    // Dispensers: GameplayScreenDispensers.cpp.
+    void addListenersForDispenser(CubeDispenserCtrl& dispenser);
+    void onDispenserOver(const CubeDispenserCtrl& dispenser);
+    void onDispenserOut(const CubeDispenserCtrl& dispenser);
+    void onDispenserInteract(CubeDispenserCtrl& dispenser);
+    bool showsCubeSelectPopup() const { return cubeSelectPopup && cubeSelectPopup->parent(); }
+    void openCubeSelectPopup(const CubeDispenserCtrl& dispenser);
+    void clearCubeSelectPopUp();
+    void onNormalCubeSelect();
+    void onFlamCubeSelect();
+    void onFlamGameComplete(bool won);
+
+    // The developer bar: GameplayScreenDeveloperBar.cpp.
+    using FileHandler = void (GameplayScreen::*)();
+    void wireDeveloperBar();
+    void askForFile(const platform::FileFilter& filter, FileHandler onLoaded);
+    void onLoadLevel();
+    void fileLoadComplete();
+    void loadSequence();
+    void onSeqLoadComplete();
+    void refuseFile(const std::string& reason);
+
+    static inline Weak<GameplayScreen> sInstance;
+
+    brax::List<std::string> mLevelSequence;
+    std::size_t mSequenceIDX = 0;
+    /// The level that the screen opens with.
+    std::string mLevelName;
+    std::string mCurrLevelName;
+    std::string mCurrLevelString;
+    /// False once a level or a sequence has come from a file.
+    bool mRecordsProgress = true;
+    /// The next build is of the same level, and keeps the looks of its floor.
+    bool mReplayingLevel = false;
+    brax::List<int> mCurrArtFrames;
+
+    Ref<brax::GuiControl> mContent;
+    Ref<brax::GuiControl> mFader;
+    Ref<brax::GuiControl> mCubeTooltip;
+    /// The shutters.
+    Ref<brax::GuiControl> mRestartInLevelAnim;
+    bool mWithTutorialHold = false;
+    bool mMenuIsOpen = false;
+    std::string mHurt;
+    Ref<platform::Timer> mAvatarOuchTimer;
+    Ref<platform::FileDialog> mFileToLoad;
+
+    Ref<TileList> mTileCtrls = make<TileList>();
+    Ref<PuddleList> mPuddles = make<PuddleList>();
+    CubeList mCubes;
+    Things<BurnieBlockCtrl> mBurnieBlocks;
+    Things<Gas> mFlammableGases;
+    /// Every gas of the build, whatever has become of it.
+    Things<Gas> mReleasedGases;
+    Things<platform::MovieClip> mPortals;
+    Things<BurnerCtrl> mBurners;
+    Things<FlameSwitchCtrl> mFlameSwitches;
+    Ref<LiquidChange> mLiquidChange;
+    Ref<HelpSystem> mHelpSystem;
+
+    Ref<CubeCtrl> mSelectedCube;
+    Ref<PhaseCtrl> mPhaseCtrl;
+    CubeDispenserCtrl* mDispenserSelected = nullptr;
+    Ref<FlamMinigameCtrl> mFlamGame;
+};
+
+} // namespace zolt
