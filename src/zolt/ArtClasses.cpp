@@ -2,7 +2,11 @@
 
 #include "brax/ArtClasses.hpp"
 #include "platform/art/ArtClasses.hpp"
+#include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
 #include "zolt/ui/controls/CutSceneCtrl.hpp"
+#include "zolt/ui/controls/HalvidCtrl.hpp"
+#include "zolt/ui/controls/HudCtrl.hpp"
 
 namespace zolt {
 
@@ -17,6 +21,7 @@ void registerArtClasses() {
     // The room
 
     // The in-level interface
+    ArtClasses::add<ConfirmationCtrl, CubeOverlay, HalvidCtrl, HudCtrl>();
 
     // The phase dialog and the minigame
 

@@ -1,0 +1,105 @@
+#include "zolt/ui/controls/HelpSystem.hpp"
+
+#include "platform/display/Stage.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/model/Puddle.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
+#include "zolt/ui/controls/BurnerCtrl.hpp"
+#include "zolt/ui/controls/BurnieBlockCtrl.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/CubeDispenserCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
+#include "zolt/ui/controls/FlameSwitchCtrl.hpp"
+#include "zolt/ui/controls/TileCtrl.hpp"
+
+namespace zolt {
+
+using platform::MouseEvent;
+using platform::Point;
+
+namespace {
+
+bool liesAt(const platform::DisplayObject* object, Point point) {
+    return object && object->hitTestPoint(point, true);
+}
+
+template <class Objects>
+bool anyLiesAt(const Objects& objects, Point point) {
+    for (const auto& object : objects)
+        if (liesAt(&*object, point)) return true;
+    return false;
+}
+
+/// For the pages that speak of clicks or of touches.
+std::string forDevice(const std::string& page) {
+    return Zirez::instance()->isMobile() ? page + "Mobile" : page;
+}
+
+} // namespace
+
+HelpSystem::HelpSystem(platform::MovieClip& infoClip, std::function<bool()> isEarlyLevels)
+    : mInfoClip(infoClip), mIsEarlyLevels(std::move(isEarlyLevels)) {}
+
+void HelpSystem::initObjects(const AvatarCtrl& avatar, const Things<platform::MovieClip>& portals,
+                             const Things<CubeCtrl>& cubes, const platform::DisplayObject& couplerBtn,
+                             const Things<Puddle>& puddles, const Things<CubeDispenserCtrl>& dispensers,
+                             const Things<BurnerCtrl>& burners, const Things<FlameSwitchCtrl>& flameSwitches,
+                             const Things<BurnieBlockCtrl>& burnieBlocks) {
+    mAvatar = &avatar;
+    mPortals = &portals;
+    mCubes = &cubes;
+    mCouplerBtn = &couplerBtn;
+    mDispensers = &dispensers;
+    mBurners = &burners;
+    mFlameSwitches = &flameSwitches;
+    mBurnieBlocks = &burnieBlocks;
+    updatePuddles(puddles);
+    Zirez::instance()->stage().addEventListener(MouseEvent::MOUSE_MOVE, this, &HelpSystem::onMouseMove);
+}
+
+void HelpSystem::destroy() {
+    Zirez::instance()->stage().removeEventListeners(this);
+    close();
+}
+
+void HelpSystem::updateContent(const std::string& page) {
+    if (GameData::somethingOverScreen) return;
+    mInfoClip.stopAt("on");
+    mInfoClip.clip("content_mc").stopAt(page);
+}
+
+void HelpSystem::onMouseMove(MouseEvent& event) {
+    if (!GameData::HELP_ON) return;
+    const std::string page = pageAt(event.stagePoint);
+    if (page.empty())
+        close();
+    else
+        updateContent(page);
+}
+
+// Where things overlap, the one that is tried first wins.
+std::string HelpSystem::pageAt(Point point) const {
+    if (liesAt(mAvatar, point)) return forDevice("avatar");
+    if (liesAt(mCouplerBtn, point)) return forDevice("coupler");
+    if (anyLiesAt(*mBurnieBlocks, point)) return "woodenBox";
+    if (anyLiesAt(*mFlameSwitches, point)) return "burnerSwitch";
+    if (anyLiesAt(*mBurners, point)) return "burner";
+    if (anyLiesAt(*mDispensers, point)) return forDevice("dispenser");
+    if (anyLiesAt(*mPortals, point)) return "exit";
+    if (!mIsEarlyLevels()) {
+        for (const auto& cube : *mCubes)
+            if (liesAt(cube->cubeOverlayRef.get(), point))
+                return forDevice(cube->isFlammable ? "flameCube" : "cube");
+    }
+    for (const auto& puddle : *sPuddles)
+        if (anyLiesAt(puddle->tiles, point)) return puddle->substanceType;
+    return {};
+}
+
+void HelpSystem::close() {
+    const std::string_view label = mInfoClip.currentLabel();
+    if (label == "on" || label == "toOn") mInfoClip.playFrom("toOff");
+}
+
+} // namespace zolt

@@ -1,0 +1,138 @@
+#include "zolt/ui/controls/HudCtrl.hpp"
+
+#include "brax/audio/SoundManager.hpp"
+#include "brax/content/ContentManager.hpp"
+#include "brax/io/KeyCodes.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/text/TextField.hpp"
+#include "zolt/VideDozadIduvura.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/ConfirmationCtrl.hpp"
+
+namespace zolt {
+
+using brax::SoundManager;
+using platform::KeyboardEvent;
+using platform::MouseEvent;
+using platform::TextField;
+
+namespace {
+
+VideDozadIduvura& channels() {
+    return Zirez::instance()->videDozadIduvura();
+}
+
+} // namespace
+
+void HudCtrl::setUp() {
+    GuiControl::setUp();
+    sInstance = refTo(this);
+
+    tooltip().stopAt("off");
+    couplerBtn().addEventListener(MouseEvent::ROLL_OVER, this, [this] { tooltip().playFrom("toOn"); });
+    couplerBtn().addEventListener(MouseEvent::ROLL_OUT, this, [this] { tooltip().playFrom("toOff"); });
+    couplerBtn().addEventListener(MouseEvent::CLICK, this, &HudCtrl::followCouplerToggle);
+    Zirez::instance()->stage().addEventListener(KeyboardEvent::KEY_UP, this, &HudCtrl::onKeyUp);
+
+    muteBTog().setAutoToggle(false);
+    muteBTog().addEventListener(MouseEvent::CLICK, this, &HudCtrl::onMuteClick);
+    localRestartBtn().addEventListener(MouseEvent::CLICK, this, &HudCtrl::onRestartClick);
+
+    minicube().setVisible(false);
+    stopAt("off");
+    clearObjText();
+}
+
+void HudCtrl::init(brax::Button& lvlSelectBtn, brax::Button& restartBtn, brax::Button& resumeBtn,
+                   brax::GuiControl& menuLayer) {
+    mLvlSelectBtn = &lvlSelectBtn;
+    mRestartBtn = &restartBtn;
+    mResumeBtn = &resumeBtn;
+    mMenuLayer = &menuLayer;
+    restartBtn.addEventListener(MouseEvent::CLICK, this, &HudCtrl::onRestartClick);
+    muteBTog().setIsOn(channels().muted());
+}
+
+void HudCtrl::destroy() {
+    localRestartBtn().removeEventListener(MouseEvent::CLICK, this);
+    Zirez::instance()->stage().removeEventListener(KeyboardEvent::KEY_UP, this);
+}
+
+void HudCtrl::setLevelText(const std::string& text) {
+    child<TextField>("title_mc.level_txt").setText(text);
+}
+
+void HudCtrl::showObjText(const std::string& text) {
+    child<TextField>("title_mc.objective_txt").setText(text);
+}
+
+void HudCtrl::updateObjectiveText(int index) {
+    const auto entry = static_cast<std::size_t>(index);
+    if (entry < GameData::tutText->count()) showObjText(GameData::tutText->getAt(entry));
+}
+
+void HudCtrl::playCoupled() {
+    auto& icon = couplerBtn().clip("icon_mc");
+    if (icon.currentLabel() != "coupled") icon.playFrom("toCoupled");
+    tooltip().clip("content_mc").stopAt("coupled");
+}
+
+void HudCtrl::playDecoupled() {
+    auto& icon = couplerBtn().clip("icon_mc");
+    if (icon.currentLabel() != "uncoupled") icon.playFrom("toUncoupled");
+    tooltip().clip("content_mc").stopAt("uncoupled");
+    couplerBtn().setIsOn(false);
+}
+
+void HudCtrl::onKeyUp(KeyboardEvent& event) {
+    if (event.keyCode != brax::KeyCodes::SPACE) return;
+    if (GameData::somethingOverScreen || GameData::CONFIGURE_MODE) return;
+    couplerBtn().setIsOn(!couplerBtn().isOn());
+    followCouplerToggle();
+}
+
+void HudCtrl::followCouplerToggle() {
+    GameData::COUPLE_MODE_ON = couplerBtn().isOn();
+    onCoupleChange.trigger();
+    if (GameData::COUPLE_MODE_ON) {
+        playCoupled();
+        SoundManager::play("energyContract", channels().hudCtrl_st());
+    } else {
+        playDecoupled();
+        SoundManager::play("magnet", channels().hudCtrl_decoupleST());
+    }
+}
+
+void HudCtrl::onMuteClick() {
+    muteBTog().setIsOn(channels().toggleMute());
+}
+
+void HudCtrl::onRestartClick() {
+    if (mReplayQuestion) return;
+    if (Zirez::instance()->currLevelName.find("tut") != std::string::npos)
+        askAboutTutorial();
+    else
+        restart(false);
+}
+
+void HudCtrl::askAboutTutorial() {
+    enableMenuButtons(false);
+    mReplayQuestion =
+        brax::ContentManager::getContent<ConfirmationCtrl>("ui/screens/GameplayScreen(ReplayTutorialHolder)");
+    mMenuLayer->addChild(mReplayQuestion);
+    mReplayQuestion->cancelBtnAction.addDelegate(this, [this] { restart(false); });
+    mReplayQuestion->okBtnAction.addDelegate(this, [this] { restart(true); });
+}
+
+void HudCtrl::restart(bool withTutorial) {
+    if (const auto question = std::exchange(mReplayQuestion, nullptr)) question->removeFromParent();
+    SoundManager::play("click", channels().hudCtrl_clickST());
+    onManualRestart.trigger(withTutorial);
+}
+
+void HudCtrl::enableMenuButtons(bool enabled) {
+    for (brax::Button* button : {mLvlSelectBtn, mRestartBtn, mResumeBtn}) button->setEnabled(enabled);
+}
+
+} // namespace zolt
