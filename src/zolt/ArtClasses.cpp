@@ -7,6 +7,12 @@
 #include "zolt/ui/controls/CutSceneCtrl.hpp"
 #include "zolt/ui/controls/HalvidCtrl.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
+#include "zolt/ui/controls/PHSliderCtrl.hpp"
+#include "zolt/ui/controls/PhaseCtrl.hpp"
+#include "zolt/ui/controls/StateChangeGraph.hpp"
+#include "zolt/ui/minigames/flammability/EnergeticMolecule.hpp"
+#include "zolt/ui/minigames/flammability/FlamMinigameCtrl.hpp"
+#include "zolt/ui/minigames/flammability/InertMolecule.hpp"
 
 namespace zolt {
 
@@ -24,6 +30,8 @@ void registerArtClasses() {
     ArtClasses::add<ConfirmationCtrl, CubeOverlay, HalvidCtrl, HudCtrl>();
 
     // The phase dialog and the minigame
+    ArtClasses::add<PhaseCtrl, StateChangeGraph, PHSliderCtrl, InfoPanel>();
+    ArtClasses::add<FlamMinigameCtrl, Molecule, SingleAtom, EnergeticMolecule, InertMolecule>();
 
     // The level editor
 }

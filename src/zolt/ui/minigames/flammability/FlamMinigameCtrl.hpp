@@ -16,6 +16,10 @@ public:
         platform::Point velocity;
     };
 
+    static constexpr int WATER_MOLECULES = 6;
+    static constexpr int ENERGY_OF_A_PAIR = 10;
+    static constexpr int ENERGY_TO_WIN = WATER_MOLECULES * ENERGY_OF_A_PAIR;
+
     /// The next minigame opens with the guide.
     static inline bool FIRST_TIME = true;
     /// It has been won since the level was loaded.
