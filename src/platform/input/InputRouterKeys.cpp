@@ -2,6 +2,7 @@
 
 #include "platform/input/FocusEvent.hpp"
 #include "platform/input/InputRouter.hpp"
+#include "platform/input/Keyboard.hpp"
 #include "platform/input/Targets.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/text/TextField.hpp"
@@ -9,10 +10,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int TAB = 9;
-constexpr int ENTER = 13;
-constexpr int SPACE = 32;
 
 bool takesFocus(const InteractiveObject& object) {
     const auto* field = dynamic_cast<const TextField*>(&object);
@@ -34,11 +31,11 @@ void InputRouter::keyPressed(int keyCode, Modifiers modifiers) {
     if (!send(*target, KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers))) return;
     if (target != keyTarget()) return;
 
-    if (keyCode == TAB && !modifiers.ctrlKey && !modifiers.altKey)
+    if (keyCode == Keyboard::TAB && !modifiers.ctrlKey && !modifiers.altKey)
         moveFocus(modifiers.shiftKey);
     else if (const auto field = as<TextField>(target))
         field->keyPressed(keyCode, modifiers);
-    else if ((keyCode == ENTER || keyCode == SPACE) && !isRepeat)
+    else if ((keyCode == Keyboard::ENTER || keyCode == Keyboard::SPACE) && !isRepeat)
         clickFocusedButton();
 }
 

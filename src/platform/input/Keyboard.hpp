@@ -2,9 +2,12 @@
 
 namespace platform {
 
-/// The codes of the keys that text fields act on. A letter's or a digit's code is its capital character.
+/// The codes of the keys that the runtime acts on. A letter's or a digit's code is its capital character.
 struct Keyboard {
     static constexpr int BACKSPACE = 8;
+    static constexpr int TAB = 9;
+    static constexpr int ENTER = 13;
+    static constexpr int SPACE = 32;
     static constexpr int END = 35;
     static constexpr int HOME = 36;
     static constexpr int LEFT = 37;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/input/FocusEvent.hpp"
+#include "platform/input/Keyboard.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/Art.hpp"
 #include "support/TestRuntime.hpp"
@@ -13,11 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-constexpr int BACKSPACE = 8;
-constexpr int TAB = 9;
-constexpr int ENTER = 13;
-constexpr int SPACE = 32;
 
 constexpr std::string_view FORM = R"(<symbol name="Form">
     <clip name="panel"><area width="400" height="100"/>
@@ -65,7 +61,7 @@ protected:
     std::vector<std::string> taken() { return std::exchange(log, {}); }
 
     std::string tab(Modifiers modifiers = {}) {
-        host.tapKey(TAB, modifiers);
+        host.tapKey(Keyboard::TAB, modifiers);
         return nameOf(stage.focus());
     }
 
@@ -153,7 +149,7 @@ TEST_F(InputRouterTest, AHandlerMayDestroyAllThatIsUnderThePointer) {
     watch(MouseEvent::CLICK, KeyboardEvent::KEY_DOWN);
     host.click(ON_OK);
     host.runFrames(1);
-    host.tapKey(SPACE);
+    host.tapKey(Keyboard::SPACE);
     EXPECT_TRUE(button.expired());
     EXPECT_THAT(log, ElementsAre("keyDown stage"));
     EXPECT_EQ(runtime.input().cursor(), Cursor::ARROW);
@@ -172,8 +168,8 @@ TEST_F(InputRouterTest, AHandlersErrorCostsNoOtherEvent) {
 TEST_F(InputRouterTest, LosingTheWindowReleasesKeysAndButtonWithoutAClick) {
     host.movePointer(ON_OK);
     host.pressPointer();
-    for (const int key : {SPACE, SPACE, ENTER}) host.pressKey(key);
-    host.releaseKey(ENTER);
+    for (const int key : {Keyboard::SPACE, Keyboard::SPACE, Keyboard::ENTER}) host.pressKey(key);
+    host.releaseKey(Keyboard::ENTER);
     watch(KeyboardEvent::KEY_UP, MouseEvent::MOUSE_UP, MouseEvent::CLICK);
     host.setFocused(false);
     EXPECT_THAT(log, ElementsAre("keyUp ok", "mouseUp ok"));
@@ -196,17 +192,17 @@ TEST_F(InputRouterTest, TabVisitsWhatCanBeUsedInOrder) {
 TEST_F(InputRouterTest, KeysClickOnlyAButtonThatTabReachedAndNothingCovers) {
     host.click(ON_OK);
     watch(MouseEvent::CLICK);
-    host.tapKey(SPACE);
+    host.tapKey(Keyboard::SPACE);
     EXPECT_THAT(log, IsEmpty());
 
     tab();
-    host.pressKey(SPACE);
-    host.tapKey(SPACE);
-    host.tapKey(ENTER);
+    host.pressKey(Keyboard::SPACE);
+    host.tapKey(Keyboard::SPACE);
+    host.tapKey(Keyboard::ENTER);
     EXPECT_THAT(taken(), ElementsAre("click cancel", "click cancel"));
 
     stage.addChild(tests::makeArt("A", R"(<symbol name="A"><area width="940" height="640"/></symbol>)"));
-    host.tapKey(ENTER);
+    host.tapKey(Keyboard::ENTER);
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -216,7 +212,7 @@ TEST_F(InputRouterTest, TypingGoesToTheFieldThatWasClickedOrTabbedTo) {
     host.click(password);
     EXPECT_EQ(runtime.input().cursor(), Cursor::TEXT);
     host.type("pé");
-    host.tapKey(BACKSPACE);
+    host.tapKey(Keyboard::BACKSPACE);
     tab({.shiftKey = true});
     host.type("new");
     host.click(ON_NOTHING);
