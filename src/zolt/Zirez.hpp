@@ -19,6 +19,7 @@ class ValueTween;
 namespace zolt {
 
 class Main;
+class RecursionUtils;
 class SurveyCtrl;
 
 /// The game object. It owns the screens, the sound channels and the player's progress, and fits the stage to
@@ -81,6 +82,7 @@ private:
     VideDozadIduvura mSoundChannels;
     ZoltTracker mTracker;
     Ref<brax::ScreenManager> mScreenManager;
+    Ref<RecursionUtils> mPathSearch;
     Ref<SurveyCtrl> mSurvey;
     Ref<brax::ValueTween> mMusicFade;
     /// The highest completed position, as it is saved.

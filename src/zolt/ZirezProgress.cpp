@@ -1,0 +1,49 @@
+#include "platform/data/ByteArray.hpp"
+#include "zolt/Zirez.hpp"
+
+namespace zolt {
+
+using platform::ByteArray;
+
+namespace {
+
+constexpr const char* HIGHEST_LEVEL = "maxCompletedZeroBasedIndLevel";
+
+std::optional<int> savedLevelIn(ByteArray bytes) {
+    try {
+        bytes.setPosition(0);
+        const Value level = bytes.readObject().get(HIGHEST_LEVEL);
+        if (level.isNumber() && level.toInt() >= 0) return level.toInt();
+    } catch (const Error&) {
+        // A damaged save must not keep the player from the game.
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Zirez::updateCompleteLevel() {
+    markCompletedUpTo(levelInd);
+    mTracker.completeLevel();
+    save(levelInd);
+    ++levelInd;
+}
+
+void Zirez::save(int index) {
+    mSavedLevel = index == NO_LEVEL ? NO_LEVEL : std::max(index, mSavedLevel);
+    ByteArray bytes;
+    bytes.writeObject(
+        Value::object({{HIGHEST_LEVEL, mSavedLevel == NO_LEVEL ? Value(nullptr) : Value(mSavedLevel)}}));
+}
+
+void Zirez::load(const ByteArray& bytes) {
+    mSavedLevel = savedLevelIn(bytes).value_or(NO_LEVEL);
+    markCompletedUpTo(mSavedLevel);
+}
+
+void Zirez::markCompletedUpTo(int index) {
+    for (int i = 0; i <= index && std::cmp_less(i, completedLevels.count()); ++i)
+        completedLevels.replaceAt(i, true);
+}
+
+} // namespace zolt

@@ -1,0 +1,54 @@
+#include "zolt/ui/screens/LaunchScreen.hpp"
+
+#include "brax/content/ContentManager.hpp"
+#include "platform/input/MouseEvent.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/ui/minigames/flammability/FlamMinigameCtrl.hpp"
+#include "zolt/ui/screens/IntroScreen.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
+
+namespace zolt {
+
+using platform::MouseEvent;
+
+void LaunchScreen::loadContent() {
+    ArtScreen::loadContent();
+    content()->clip("playBtn_mc").addEventListener(MouseEvent::CLICK, this, &LaunchScreen::onPlayClick);
+    levelSelectBtn().addEventListener(MouseEvent::CLICK, this, &LaunchScreen::onLevelSelectClick);
+    wireMuteToggle();
+}
+
+void LaunchScreen::onPlayClick() {
+    if (mQuestion) return;
+    const bool hasProgressToLose = levelSelectBtn().enabled();
+    if (!hasProgressToLose) return startNewGame();
+
+    mQuestion = brax::ContentManager::getContent<ConfirmationCtrl>(
+        "ui/screens/LaunchScreen(TitleConfirmPanelHolder)");
+    content()->addChild(mQuestion);
+    mQuestion->okBtnAction.addDelegate(this, &LaunchScreen::startNewGame);
+    mQuestion->cancelBtnAction.addDelegate(this, &LaunchScreen::closeQuestion);
+}
+
+void LaunchScreen::closeQuestion() {
+    if (mQuestion) std::exchange(mQuestion, nullptr)->removeFromParent();
+}
+
+void LaunchScreen::startNewGame() {
+    if (isExiting()) return;
+    closeQuestion();
+    FlamMinigameCtrl::COMPLETED = false;
+    FlamMinigameCtrl::FIRST_TIME = true;
+    onContinue.trigger();
+    Zirez::instance()->resetSave();
+    leaveFor(make<IntroScreen>());
+}
+
+void LaunchScreen::onLevelSelectClick() {
+    if (mQuestion || isExiting()) return;
+    onContinue.trigger();
+    leaveFor(make<LevelSelectScreen>());
+}
+
+} // namespace zolt
