@@ -155,9 +155,11 @@ void ObjectXml::writeProperties(const Value& object, Xml element) {
 void ObjectXml::readProperties(const Xml& element, const Value& object, Description holder) {
     const auto metadata = SerialMetadataCache::retrieve(object.classRef());
     for (const auto& [name, described] : metadata->properties) {
-        // The holder's namespace counts for this reading only; the cached description serves other documents.
+        // The holder's namespace counts for this reading only, and only where the entry stands in it: the
+        // writer leaves a held object's entries in the namespace of their own class.
         PropertySerialMetadata property = *described;
         if (holder && holder->ns) property.ns = holder->ns;
+        if (!findEntry(element, property)) property.ns = described->ns;
         if (const Xml entry = findEntry(element, property))
             object.set(name, deserialize(entry, property.typeIn(object.classRef()), &property));
     }

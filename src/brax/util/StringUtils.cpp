@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <span>
 
 #include "brax/util/UrlUtils.hpp"
 #include "platform/data/Numbers.hpp"
@@ -124,6 +123,7 @@ std::string StringUtils::capitalize(std::string_view text) {
 
 std::string StringUtils::replaceAll(std::string text, std::string_view pattern,
                                     std::string_view replacement) {
+    if (!replacement.empty() && replacement.find(pattern) != replacement.npos) failEndless("replaceAll");
     return replaceAll(std::move(text), Regex(Regex::escape(pattern)), replacement);
 }
 

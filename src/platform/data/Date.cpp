@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/data/Errors.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ constexpr int FIRST_C_YEAR = 1900;
 constexpr double LATEST_TIME = 8.64e15;
 
 double now() {
+    if (Runtime::exists()) return std::floor(Runtime::current().host().epochTime());
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }

@@ -18,7 +18,7 @@ public:
         int weekday = 0;
     };
 
-    /// Now.
+    /// Now, by the host's calendar.
     Date();
     explicit Date(double time) : mTime(time) {}
     /// The weekday is not read.
