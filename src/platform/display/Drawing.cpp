@@ -8,6 +8,7 @@
 
 #include "platform/core/Error.hpp"
 #include "platform/core/ScopeExit.hpp"
+#include "platform/display/SvgOpacity.hpp"
 #include "platform/render/Canvas.hpp"
 
 namespace platform {
@@ -58,6 +59,7 @@ Handle parse(const Drawing& drawing, const cairo_matrix_t& m) {
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != "svg") fail(drawing, "it is not SVG");
     keepUserCoordinates(root, drawing.box());
+    foldOpacityIntoPaint(root);
 
     std::ostringstream out;
     out << fmt::format(

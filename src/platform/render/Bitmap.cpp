@@ -3,9 +3,22 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "platform/core/Error.hpp"
 
 namespace platform {
+
+void Bitmap::crop(const PixelRect& rect) {
+    for (int y = 0; y < rect.height; ++y)
+        std::memmove(mPixels.data() + std::ptrdiff_t{y} * rect.width, row(rect.y + y) + rect.x,
+                     rect.width * sizeof(Pixel));
+    mWidth = rect.width;
+    mHeight = rect.height;
+    mPixels.resize(rect.area());
+    // Touching fresh memory is the larger cost of a screen-sized bitmap, so a small gain is left.
+    if (mPixels.size() < mPixels.capacity() / 4 * 3) mPixels.shrink_to_fit();
+}
 
 void Bitmap::writePng(const std::filesystem::path& file) const {
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<Pixel*>(mPixels.data()));

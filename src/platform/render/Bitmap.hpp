@@ -30,11 +30,14 @@ public:
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
-    std::size_t byteCount() const { return mPixels.size() * sizeof(Pixel); }
+    std::size_t byteCount() const { return mPixels.capacity() * sizeof(Pixel); }
 
     const Pixel* row(int y) const { return mPixels.data() + static_cast<std::size_t>(y) * mWidth; }
     Pixel at(int x, int y) const { return row(y)[x]; }
     PixelView view() { return {mPixels.data(), mWidth, mHeight, mWidth}; }
+
+    /// Keeps only a rectangle that lies inside it.
+    void crop(const PixelRect& rect);
 
     /// Fails, naming the file, when it cannot be written.
     void writePng(const std::filesystem::path& file) const;

@@ -18,7 +18,6 @@ Canvas::~Canvas() {
 
 Bitmap Canvas::rasterise(const Picture& picture, const Matrix& matrix, int width, int height) {
     Bitmap bitmap(width, height);
-    if (width == 0 || height == 0) return bitmap;
     Canvas canvas(bitmap.view());
     const cairo_matrix_t transform{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
     cairo_set_matrix(canvas.mCairo, &transform);

@@ -6,6 +6,8 @@ namespace {
 
 /// How long a picture must stand still to be at rest; longer than the pauses of a stepped animation.
 constexpr int REST_FRAMES = 7;
+/// When many pictures come to rest together, their new rasters are spread over several frames.
+constexpr int RESTING_RASTERS_A_FRAME = 3;
 /// In units of the stage. A pixel more or less would put something smaller out of shape.
 constexpr double MIN_STRETCHED_SIDE = 24;
 constexpr double MAX_RASTER_SIDE = 8000;
@@ -77,7 +79,8 @@ void Placer::setTarget(const PixelRect& target, double scale) {
 }
 
 bool Placer::nextFrame() {
-    return ++mFrame == mNextRest;
+    ++mFrame;
+    return mNextRest && *mNextRest <= mFrame;
 }
 
 void Placer::startPlacing() {
@@ -86,7 +89,8 @@ void Placer::startPlacing() {
 
 RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before) {
     const bool moved = before && before->matrix != matrix;
-    if (before && !moved && before->pictureId == picture.id() && staysValid(*before)) return *before;
+    if (before && !moved && before->pictureId == picture.id() && staysValid(*before))
+        return awaitRest(*before);
 
     RasterPlacement placement{.pictureId = picture.id(), .matrix = matrix};
     const std::int64_t rest = mFrame + REST_FRAMES;
@@ -108,15 +112,17 @@ RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, cons
 
     if (placement.reshapingUntil <= mFrame) placement.reshapingUntil = 0;
     if (placement.movingUntil <= mFrame) placement.movingUntil = 0;
-    staysValid(placement);
-    return placement;
+    return awaitRest(placement);
 }
 
-/// False when the placement's motion has just ended; otherwise notes when it will.
-bool Placer::staysValid(const RasterPlacement& placement) {
-    const std::int64_t end = placement.reshapingUntil ? placement.reshapingUntil : placement.movingUntil;
-    if (end > mFrame) mNextRest = std::min(end, mNextRest.value_or(end));
-    return end == 0 || end > mFrame;
+bool Placer::staysValid(const RasterPlacement& placement) const {
+    const std::int64_t end = placement.nextRest();
+    return end == 0 || end > mFrame || mCache.rasterCount() >= RESTING_RASTERS_A_FRAME;
+}
+
+const RasterPlacement& Placer::awaitRest(const RasterPlacement& placement) {
+    if (const std::int64_t end = placement.nextRest()) mNextRest = std::min(end, mNextRest.value_or(end));
+    return placement;
 }
 
 void Placer::placeAtRest(RasterPlacement& placement, const Picture& picture) {

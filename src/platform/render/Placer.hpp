@@ -18,8 +18,11 @@ struct RasterPlacement {
     std::uint64_t pictureId = 0;
     Matrix matrix;
     Matrix pictureToRaster;
+    /// The frames at which these will have ended; 0 when they have.
     std::int64_t movingUntil = 0;
     std::int64_t reshapingUntil = 0;
+
+    std::int64_t nextRest() const { return reshapingUntil ? reshapingUntil : movingUntil; }
 
     bool looksLike(const RasterPlacement& other) const {
         return raster == other.raster && frame == other.frame && warp == other.warp;
@@ -57,7 +60,8 @@ private:
     PixelRect takeRaster(RasterPlacement& placement, const Picture& picture, Matrix shape, int width,
                          int height);
     bool isTooLarge(double width, double height) const;
-    bool staysValid(const RasterPlacement& placement);
+    bool staysValid(const RasterPlacement& placement) const;
+    const RasterPlacement& awaitRest(const RasterPlacement& placement);
 
     RasterCache& mCache;
     double mTargetArea = 0;

@@ -34,35 +34,37 @@ bool isPaintedAlong(const Pixel* first, int count, int step) {
 
 } // namespace
 
-Raster::Raster(const Bitmap& source) {
-    const int width = source.width();
-    const int height = source.height();
-    std::vector<Row> rows(height);
+Raster::Raster(Bitmap framed) : mBitmap(std::move(framed)) {
+    const int width = mBitmap.width() - 2;
+    const int height = mBitmap.height() - 2;
+    std::vector<Row> rows;
     PixelRect paint;
     for (int y = 0; y < height; ++y) {
-        rows[y] = scan(source.row(y), width);
-        paint = paint.union_(PixelRect::fromEdges(rows[y].begin, y, rows[y].end, y + 1));
+        const Row& row = rows.emplace_back(scan(mBitmap.row(y + 1) + 1, width));
+        paint = paint.union_(PixelRect::fromEdges(row.begin, y, row.end, y + 1));
     }
-    if (paint.isEmpty()) return;
+    if (paint.isEmpty()) {
+        mBitmap = {};
+        return;
+    }
+
+    const Pixel* topLeft = mBitmap.row(1) + 1;
+    mMayAbut = isPaintedAlong(topLeft, width, 1) || isPaintedAlong(mBitmap.row(height) + 1, width, 1) ||
+               isPaintedAlong(topLeft, height, width + 2) ||
+               isPaintedAlong(topLeft + width - 1, height, width + 2);
 
     mFrame = paint.inflated(1);
-    mBitmap = Bitmap(mFrame.width, mFrame.height);
+    mBitmap.crop(mFrame.moved(1, 1));
     mRows.resize(mFrame.height);
-    Pixel* pixels = mBitmap.view().pixels;
     for (int y = paint.y; y < paint.bottom(); ++y) {
         const Row& row = rows[y];
-        if (row.begin == row.end) continue;
         const int x = mFrame.x;
-        mRows[y - mFrame.y] = {row.begin - x, row.opaqueBegin - x, row.opaqueEnd - x, row.end - x};
-        std::copy_n(source.row(y) + paint.x, paint.width, pixels + (y - mFrame.y) * mFrame.width + 1);
+        if (row.begin < row.end)
+            mRows[y - mFrame.y] = {row.begin - x, row.opaqueBegin - x, row.opaqueEnd - x, row.end - x};
     }
-
     // The inset one gets past rounded corners.
     mOpaque =
         std::ranges::max(opaqueAroundMiddle(0), opaqueAroundMiddle(paint.width / 16), {}, &PixelRect::area);
-    mMayAbut = isPaintedAlong(source.row(0), width, 1) || isPaintedAlong(source.row(height - 1), width, 1) ||
-               isPaintedAlong(source.row(0), height, width) ||
-               isPaintedAlong(source.row(0) + width - 1, height, width);
 }
 
 PixelRect Raster::opaqueAroundMiddle(int inset) const {

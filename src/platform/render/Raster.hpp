@@ -15,7 +15,8 @@ public:
         int end = 0;
     };
 
-    explicit Raster(const Bitmap& source);
+    /// `framed` is the source with one clear pixel all round.
+    explicit Raster(Bitmap framed);
 
     /// The paint, with one clear pixel all round so that sampling needs no test for the edge.
     const Bitmap& bitmap() const { return mBitmap; }

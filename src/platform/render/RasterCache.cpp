@@ -16,11 +16,11 @@ Ref<const Raster> RasterCache::get(const Picture& picture, const Matrix& matrix,
 
     Bitmap bitmap;
     try {
-        bitmap = Canvas::rasterise(picture, matrix, width, height);
+        bitmap = Canvas::rasterise(picture, matrix.then({1, 0, 0, 1, 1, 1}), width + 2, height + 2);
     } catch (const Error&) {
         mError = std::current_exception();
     }
-    entry.raster = std::make_shared<Raster>(bitmap);
+    entry.raster = std::make_shared<Raster>(std::move(bitmap));
     mByteCount += entry.raster->byteCount();
     ++mRasterCount;
     return entry.raster;

@@ -22,7 +22,8 @@ public:
     void trim(std::size_t budget);
 
     std::size_t byteCount() const { return mByteCount; }
-    /// How many rasters it has made since the call before.
+    /// How many rasters it has made since the count was last taken.
+    int rasterCount() const { return mRasterCount; }
     int takeRasterCount() { return std::exchange(mRasterCount, 0); }
     std::exception_ptr takeError() { return std::exchange(mError, nullptr); }
 

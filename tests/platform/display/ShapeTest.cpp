@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/display/Stage.hpp"
+#include "platform/render/Renderer.hpp"
 #include "support/Errors.hpp"
 #include "support/Paths.hpp"
 #include "support/Shapes.hpp"
@@ -38,6 +40,28 @@ TEST(Drawing, KeepsItsUserCoordinatesWhateverItsRootSays) {
         EXPECT_TRUE(drawing.isPaintedAt({-29.5, 40.5})) << attributes;
         EXPECT_FALSE(drawing.isPaintedAt({-30.5, 40.5})) << attributes;
         EXPECT_FALSE(drawing.isPaintedAt({-25, 49.5})) << attributes;
+    }
+}
+
+TEST(Drawing, AShapeWithAnOpacityLooksLikeAGroupWithIt) {
+    const auto paint = [](std::string_view around, std::string_view shape) {
+        const auto stage = make<Stage>();
+        stage->addChild(
+            make<Shape>(tests::drawingOf(fmt::format(fmt::runtime(around), shape), {0, 0, 20, 20})));
+        return Renderer::snapshot(*stage, 20, 20);
+    };
+    for (const char* around : {
+             R"(<g fill="red">{}</g>)",
+             R"(<g fill="none" stroke="red" stroke-width="4">{}</g>)",
+             R"(<g fill="red" stroke="blue" stroke-width="4">{}</g>)",
+             R"(<g fill="red" fill-opacity=".2">{}</g>)",
+             R"(<g style="stroke: red; stroke-width: 4">{}</g>)",
+             R"(<style>rect {{ stroke: red; stroke-width: 4 }}</style>{})",
+             R"(<defs><g id="a">{}</g></defs><use href="#a" stroke="red" stroke-width="4"/>)",
+         }) {
+        EXPECT_TRUE(paint(around, R"(<rect x="4" y="4" width="9" height="9" opacity=".4"/>)") ==
+                    paint(around, R"(<g opacity=".4"><rect x="4" y="4" width="9" height="9"/></g>)"))
+            << around;
     }
 }
 

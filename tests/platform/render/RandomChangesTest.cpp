@@ -120,7 +120,7 @@ TEST(RandomChanges, RepaintingWhatChangedGivesThePixelsOfRepaintingAll) {
         Bitmap buffer(width, height), screen(width, height), whole(width, height);
         Renderer partial, full;
 
-        for (int frame = 0; frame < 160; ++frame) {
+        for (int frame = 0; frame < 170; ++frame) {
             const bool isResting = frame >= 150;
             if (!isResting) {
                 for (int changes = scene.below(4); changes > 0; --changes) scene.change();
