@@ -4,6 +4,7 @@
 #include "brax/struct/ListBase.hpp"
 #include "brax/struct/LiveIterator.hpp"
 #include "brax/struct/MapCollision.hpp"
+#include "brax/struct/MapFactory.hpp"
 
 namespace brax {
 
@@ -199,25 +200,25 @@ public:
     }
 
     // The results of the set operations hold each item once and have no item type.
-    template <class Other = BasicList>
+    template <IList Other = BasicList>
     BasicList difference(const Other& other) const {
         return select([&](const T& item) { return !other.contains(item); }).distinct();
     }
 
-    template <class Other = BasicList>
+    template <IList Other = BasicList>
     BasicList intersect(const Other& other) const {
         return select([&](const T& item) { return other.contains(item); }).distinct();
     }
 
-    template <class Other = BasicList>
+    template <IList Other = BasicList>
     BasicList union_(const Other& other) const {
         return clone().append(other).distinct();
     }
 
     /// A new map of the items, keyed by a property: its declared name, a member pointer or a function.
-    template <class Map, class Key>
+    template <IMap Map, class Key>
     Map buildMap(Key key, const MapCollision& policy = MapCollision::FAIL) const {
-        Map built;
+        Map built = MapFactory::newMap<Map>();
         for (const T& item : mStorage) {
             if constexpr (std::is_convertible_v<Key, std::string_view>)
                 built.add(Map::keyFrom(Value::from(item).get(key)), item, policy);

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "brax/struct/MapBase.hpp"
 #include "brax/struct/VectorList.hpp"
 #include "platform/data/KeyIndex.hpp"
 
 namespace brax {
-
-/// All of a map that does not depend on the types of its keys and values.
-class MapBase : public Container {
-protected:
-    void requireUnlocked() const;
-    [[noreturn]] static void failCollision(const std::string* key);
-    [[noreturn]] static void failToCollect();
-    /// Turns the stored value into a `CollisionList`, unless it is one, and appends the other.
-    static void collect(Value& stored, Value added);
-};
 
 /// What `StringMap` and `ObjectMap` share: entries in the order of insertion, walked with
 /// `for (const auto& [key, value] : map)`. "No value" is an empty `V`.

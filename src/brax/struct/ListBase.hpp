@@ -55,4 +55,8 @@ protected:
     bool mFixed;
 };
 
+/// A `List` or a `VectorList`, of any item type.
+template <class List>
+concept IList = std::is_base_of_v<ListBase, List>;
+
 } // namespace brax

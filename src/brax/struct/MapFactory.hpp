@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brax/struct/MapBase.hpp"
+
 namespace brax {
 
 /// Makes a map from its class.
@@ -7,7 +9,7 @@ class MapFactory {
 public:
     MapFactory() = delete;
 
-    template <class Map>
+    template <IMap Map>
     static Map newMap() {
         return Map();
     }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "brax/Base.hpp"
+#include "brax/struct/ListBase.hpp"
 #include "platform/data/Date.hpp"
 #include "platform/data/Regex.hpp"
 #include "platform/data/Value.hpp"
@@ -69,8 +69,7 @@ public:
     static std::string getTabString(std::size_t count) { return std::string(count, ' '); }
 
     /// `count` random picks from a list, joined.
-    template <class Items>
-    static std::string random(int count, const Items& items) {
+    static std::string random(int count, const IList auto& items) {
         std::string text;
         for (int i = 0; i < count; ++i) text += Value::from(items.getRandom()).toString();
         return text;

@@ -1,4 +1,4 @@
-#include "brax/struct/BasicMap.hpp"
+#include "brax/struct/MapBase.hpp"
 
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/struct/CollisionList.hpp"
