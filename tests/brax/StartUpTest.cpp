@@ -15,7 +15,8 @@
 #include "support/Sounds.hpp"
 
 using namespace brax;
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr;
+using testing::IsEmpty, testing::MatchesRegex, testing::Not;
 using tests::TestPreloader;
 using tests::TestProgram;
 namespace fs = std::filesystem;
@@ -172,7 +173,7 @@ TEST(StartUp, WhateverTheDamageToAStartUpFileItReachesTheGameOrSaysWhyNot) {
     sources.write(tools::CATALOG_SOURCE, platform::readFile(tests::sourceFolder() / "content/catalog.xml"));
     tools::writeDistribution(sources.path(), dist.path());
     std::mt19937 random(7);
-    internal::CaptureStderr();
+    testing::internal::CaptureStderr();
 
     for (const char* name : {Program::IMAGE_FILE, Program::METADATA_FILE, tools::CATALOG_FILE}) {
         const std::string packed = platform::readFile(dist.path() / name);
@@ -196,5 +197,5 @@ TEST(StartUp, WhateverTheDamageToAStartUpFileItReachesTheGameOrSaysWhyNot) {
         }
         dist.write(name, packed);
     }
-    internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
 }

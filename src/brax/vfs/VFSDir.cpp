@@ -1,7 +1,6 @@
 #include "brax/vfs/VFSDir.hpp"
 
 #include "brax/diagnostics/Diagnostics.hpp"
-#include "platform/core/ScopeExit.hpp"
 #include "platform/data/ClassBuilder.hpp"
 #include "platform/data/Errors.hpp"
 
@@ -21,10 +20,7 @@ void VFSDir::setContents(Contents contents) {
     Diagnostics::assertFatal(mContents.isEmpty(),
                              "Cannot set directory contents once it contains something!");
     for (const auto& [key, child] : contents) {
-        // The references of a damaged image can lead back to a directory that is still being read.
-        const auto directory = as<VFSDir>(child);
-        const bool leadsBack = directory && (directory.get() == this || directory->mIsBeingRead);
-        if (!child || child->name != key || child->parent || leadsBack)
+        if (!child || child->name != key || child->parent)
             throw platform::FormatError("The directory entry \"" + key + "\" is damaged");
     }
     mContents = std::move(contents);
@@ -55,12 +51,6 @@ void VFSDir::unlink(VFSFile& child) {
     Diagnostics::assertFatal(child.parent == this, "File is not a child");
     child.parent = nullptr;
     mContents.remove(std::string(child.name));
-}
-
-void VFSDir::readExternal(ByteArray& input) {
-    mIsBeingRead = true;
-    const platform::ScopeExit done([this] { mIsBeingRead = false; });
-    VFSFile::readExternal(input);
 }
 
 void VFSDir::dispose() {

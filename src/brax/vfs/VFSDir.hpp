@@ -18,7 +18,7 @@ public:
     ~VFSDir() override;
 
     const Contents& contents() const { return mContents; }
-    /// Only while it is empty. Fails for nodes that would not make a tree.
+    /// Adopts the nodes, as when an image is read. Fails unless it is empty and they would make a tree.
     void setContents(Contents contents);
 
     bool isOpen() const override { return true; }
@@ -35,12 +35,10 @@ public:
     /// The child is not disposed.
     void unlink(VFSFile& child);
 
-    void readExternal(ByteArray& input) override;
     void dispose() override;
 
 private:
     Contents mContents;
-    bool mIsBeingRead = false;
 };
 
 } // namespace brax

@@ -80,6 +80,7 @@ TEST_F(LibraryTest, StopsTheClipsOnTheRootAndNoDeeper) {
     const auto vmo = loadLibrary(R"(<symbol name="root">
         <clip name="labelled" frames="9"><label name="stop" frame="5"/></clip>
         <clip name="plain" frames="9"><clip name="inner" frames="9"/></clip></symbol>)");
+    stage.addChild(vmo);
     host.runFrames(2);
     const auto frameOf = [&](const char* path) { return vmo->content()->child<MovieClip>(path).currentFrame(); };
     EXPECT_THAT((std::vector{frameOf("labelled"), frameOf("plain"), frameOf("plain.inner")}), ElementsAre(5, 1, 3));

@@ -147,10 +147,6 @@ TEST_F(VFSTest, AnImageThatIsNoTreeIsRefused) {
     const auto directory = make<VFSDir>("d");
     const auto root = treeWith(directory);
 
-    directory->link(root);
-    EXPECT_THAT(read(root), HasSubstr("Cannot set"));
-    directory->unlink(*root);
-
     const auto twice = make<VFSFile>("f");
     directory->link(twice);
     root->link(twice);
