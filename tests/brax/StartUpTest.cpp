@@ -192,7 +192,8 @@ TEST(StartUp, WhateverTheDamageToAStartUpFileItReachesTheGameOrSaysWhyNot) {
                 world.stage.addChild(preloader);
                 world.host.runFor(400);
             });
-            EXPECT_NE(bool(preloader->program()->game()), world.runtime.exitCode() == 1) << name << " " << round;
+            EXPECT_NE(bool(preloader->program()->game()), world.runtime.exitCode() == 1)
+                << name << " " << round;
             preloader->dispose();
         }
         dist.write(name, packed);

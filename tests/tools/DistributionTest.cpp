@@ -47,7 +47,8 @@ TEST(Distribution, HoldsTheStartUpFilesAndIsTheSameEveryTime) {
 TEST(Distribution, RefusesTwoFilesThatOneContentIdWouldMatch) {
     EXPECT_THAT(errorOfPacking({"ui/Art.txt", "ui/ArtBig.txt"}),
                 EndsWith("ui/Art.txt: the content id \"ui/Art\" also matches ui/ArtBig.txt"));
-    EXPECT_THAT(errorOfPacking({"a.so.xml", "a.txt"}), EndsWith("a.so.xml: the content id \"a\" also matches a.txt"));
+    EXPECT_THAT(errorOfPacking({"a.so.xml", "a.txt"}),
+                EndsWith("a.so.xml: the content id \"a\" also matches a.txt"));
     EXPECT_THAT(errorOfPacking({"vo.txt", "vo/a.txt"}), HasSubstr("\"vo\" also matches vo/a.txt"));
     EXPECT_EQ(errorOfPacking({"2ID.zlv", "20ID.zlv", "level.txt", "levels/2ID.zlv"}), "(no error)");
 }

@@ -30,7 +30,8 @@ void SoundClipWrapper::watchForEnd() {
     mWatch = watch;
     const auto onFrame = [watch, clip = mClip.get(), self = Weak<SoundClipWrapper>(refTo(this))] {
         // The runtime moves only the clips on the stage, and a sound need not be there.
-        if (clip->isPlaying() && !clip->stage()) clip->playFrom(clip->currentFrame() % clip->totalFrames() + 1);
+        if (clip->isPlaying() && !clip->stage())
+            clip->playFrom(clip->currentFrame() % clip->totalFrames() + 1);
         if (clip->currentFrameLabel() != "stop") return;
         clip->removeEventListeners(watch.get());
         clip->stop();

@@ -41,7 +41,8 @@ protected:
 
     static Ref<platform::MovieClip> clipOf(int frames) {
         return tests::makeArt("Jingle", fmt::format(R"(<symbol name="Jingle" frames="{0}">
-            <label name="start" frame="2"/><label name="stop" frame="{0}"/></symbol>)", frames));
+            <label name="start" frame="2"/><label name="stop" frame="{0}"/></symbol>)",
+                                                    frames));
     }
 
     static Ref<NetSoundStream> streamOf(const std::string& url) {
@@ -83,7 +84,8 @@ TEST_F(SoundManagerTest, LooksInTheBanksInOrderThenAmongTheClassesThenInTheConte
 
 TEST_F(SoundManagerTest, TellsOfSoundsThatPlayAndOfThoseThatCannot) {
     std::vector<std::string> played;
-    SoundManager::onPlay.addDelegate(this, [&](const std::string& id, const SoundTransform&) { played.push_back(id); });
+    SoundManager::onPlay.addDelegate(
+        this, [&](const std::string& id, const SoundTransform&) { played.push_back(id); });
     SoundManager::play("click");
     voice.play("audio/music");
     EXPECT_FALSE(SoundManager::play("audio"));
@@ -92,7 +94,8 @@ TEST_F(SoundManagerTest, TellsOfSoundsThatPlayAndOfThoseThatCannot) {
 
     EXPECT_TRUE(SoundManager::hasSound("audio"));
     EXPECT_EQ(errorOf([] { SoundManager::getSound("audio"); }), "Assertion failed. Sound is null");
-    EXPECT_EQ(errorOf([] { SoundManager::play("bang"); }), "Assertion failed. No matching file found for bang");
+    EXPECT_EQ(errorOf([] { SoundManager::play("bang"); }),
+              "Assertion failed. No matching file found for bang");
     EXPECT_EQ(errorOf([] { SoundManager::play(7); }), "sound is wrong type");
 }
 
@@ -220,7 +223,8 @@ TEST_F(SoundThreadTest, ALoopOverAClipReportsEveryPass) {
 }
 
 TEST_F(SoundThreadTest, WithoutAFreeChannelItCompletesAtOnceAndWarns) {
-    while (SoundManager::play("click")) {}
+    while (SoundManager::play("click")) {
+    }
     voice.play("pop", true);
     EXPECT_TRUE(voice.isStopped());
     EXPECT_EQ(completions, 1);

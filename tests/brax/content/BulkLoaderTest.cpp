@@ -38,7 +38,8 @@ protected:
         const auto batch = make<BulkLoader>(limit);
         batch->onProgress.addDelegate(
             this, [this](ILoadable&, double part) { events.push_back(fmt::format("{:.2f}", part)); });
-        batch->onError.addDelegate(this, [this](ILoadable&, const Error& error) { events.push_back(error.what()); });
+        batch->onError.addDelegate(
+            this, [this](ILoadable&, const Error& error) { events.push_back(error.what()); });
         batch->onLoaded.addDelegate(this, [this] { events.push_back("loaded"); });
         return batch;
     }

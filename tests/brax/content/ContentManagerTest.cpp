@@ -67,7 +67,8 @@ TEST_F(ContentManagerTest, GivesInstancesClassesLibrariesAndData) {
         EXPECT_EQ(ContentManager::getContent<MovieClip>(id)->totalFrames(), 2) << id;
     EXPECT_NE(ContentManager::getContent("shared/Art(Lamp)"), ContentManager::getContent("shared/Art(Lamp)"));
     EXPECT_EQ(ContentManager::getContent<Definition>("shared/Art.vmo[Lamp]")->name(), "Art.Lamp");
-    EXPECT_EQ(ContentManager::getContent<Vmo>("shared/Art()"), file("content/shared/Art.vmo")->data().as<Vmo>());
+    EXPECT_EQ(ContentManager::getContent<Vmo>("shared/Art()"),
+              file("content/shared/Art.vmo")->data().as<Vmo>());
     EXPECT_EQ(ContentManager::getContent<std::string>("data/final"), "a,b");
     EXPECT_EQ(ContentManager::getContent<std::string>("data/odd name"), "odd");
     EXPECT_EQ(ContentManager::getContent<List<std::string>>("data/texts").first(), "Hi");
@@ -116,8 +117,8 @@ TEST_F(ContentManagerTest, MayFallBackOnTheProgramsOwnClasses) {
 
 TEST_F(ContentManagerTest, AnIdOfAnyLengthOrFormEndsInAKnownError) {
     mountAndLoad();
-    const char* pieces[] = {"shared", "Art", "Cube", "VFS:", "/", ".", "..", "(", ")", "[", "]", "{",
-                            "}",      "*",   "?",    "\\",   "|", "+", ",",  "::", "\n", "\xff"};
+    const char* pieces[] = {"shared", "Art", "Cube", "VFS:", "/",  ".", "..", "(", ")",  "[",  "]",
+                            "{",      "}",   "*",    "?",    "\\", "|", "+",  ",", "::", "\n", "\xff"};
     std::mt19937 random(4);
     std::vector<std::string> ids(3000);
     for (std::string& id : ids)
@@ -127,6 +128,7 @@ TEST_F(ContentManagerTest, AnIdOfAnyLengthOrFormEndsInAKnownError) {
         while (id.size() < 50'000) id += piece;
     }
     for (const std::string& id : ids)
-        ASSERT_THAT(errorFor(id), testing::AnyOf("(no error)", StartsWith("Assertion failed. "), StartsWith("The Vmo ")))
+        ASSERT_THAT(errorFor(id),
+                    testing::AnyOf("(no error)", StartsWith("Assertion failed. "), StartsWith("The Vmo ")))
             << id.substr(0, 40);
 }

@@ -38,7 +38,8 @@ TEST_F(FileLoaderTest, GoesFromIdleThroughOpenToLoadedAndBack) {
     const auto loader = make<TextLoader>("a.txt");
     std::vector<std::string> states;
     const auto note = [&] {
-        states.push_back(fmt::format("{:d}{:d}{:d}", loader->isLoading(), loader->isOpen(), loader->isLoaded()));
+        states.push_back(
+            fmt::format("{:d}{:d}{:d}", loader->isLoading(), loader->isOpen(), loader->isLoaded()));
     };
     loader->onOpen.addDelegate(this, note);
     loader->onLoaded.addDelegate(this, note);
@@ -136,7 +137,8 @@ TEST_F(FileLoaderTest, SettingsSurviveCloningAndTheImage) {
         const auto sound = as<SoundLoader>((SoundLoader("b", 250, &SoundFormat::OTHER).*copy)());
         EXPECT_TRUE(sound->bufferTime == 250 && sound->format == &SoundFormat::OTHER);
         const auto movie = as<DisplayObjectLoader>(
-            (DisplayObjectLoader("c", &ApplicationDomainMode::ISOLATED, &SecurityDomainMode::CURRENT).*copy)());
+            (DisplayObjectLoader("c", &ApplicationDomainMode::ISOLATED, &SecurityDomainMode::CURRENT).*
+             copy)());
         EXPECT_EQ(movie->appDomain(), &ApplicationDomainMode::ISOLATED);
         EXPECT_EQ(movie->securityDomain(), &SecurityDomainMode::CURRENT);
     }

@@ -60,20 +60,25 @@ TEST_F(LibraryTest, FindsASymbolByItsNameAndThenByThePrefixedName) {
 
 TEST_F(LibraryTest, TheCodeDomainDecidesWhoSeesWhom) {
     const auto child = loadLibrary(R"(<symbol name="Mine"/>)");
-    const auto isolated = loadLibrary(R"(<symbol name="Shared" frames="2"/>)", &ApplicationDomainMode::ISOLATED);
-    const auto current = loadLibrary(R"(<symbol name="Shared" frames="3"/>)", &ApplicationDomainMode::CURRENT);
+    const auto isolated =
+        loadLibrary(R"(<symbol name="Shared" frames="2"/>)", &ApplicationDomainMode::ISOLATED);
+    const auto current =
+        loadLibrary(R"(<symbol name="Shared" frames="3"/>)", &ApplicationDomainMode::CURRENT);
     const auto later = loadLibrary(R"(<symbol name="Shared" frames="4"/>)");
 
     EXPECT_TRUE(child->getInstance("test.catalog.Gadget").as<Gadget>());
     EXPECT_TRUE(current->hasDefinition("test.catalog.Gadget"));
     EXPECT_FALSE(isolated->hasDefinition("test.catalog.Gadget"));
     EXPECT_FALSE(current->hasDefinition("Mine"));
-    const auto framesIn = [](const Ref<Vmo>& vmo) { return vmo->getInstance("Shared").as<MovieClip>()->totalFrames(); };
+    const auto framesIn = [](const Ref<Vmo>& vmo) {
+        return vmo->getInstance("Shared").as<MovieClip>()->totalFrames();
+    };
     EXPECT_THAT((std::vector{framesIn(child), framesIn(isolated), framesIn(later)}), ElementsAre(3, 2, 3));
 
     loaders[2]->unload();
     EXPECT_FALSE(child->hasDefinition("Shared"));
-    EXPECT_EQ(errorOf([&] { loaders[0]->setAppDomain(nullptr); }), "Assertion failed. Cannot set app domain to null");
+    EXPECT_EQ(errorOf([&] { loaders[0]->setAppDomain(nullptr); }),
+              "Assertion failed. Cannot set app domain to null");
 }
 
 TEST_F(LibraryTest, StopsTheClipsOnTheRootAndNoDeeper) {
@@ -82,8 +87,11 @@ TEST_F(LibraryTest, StopsTheClipsOnTheRootAndNoDeeper) {
         <clip name="plain" frames="9"><clip name="inner" frames="9"/></clip></symbol>)");
     stage.addChild(vmo);
     host.runFrames(2);
-    const auto frameOf = [&](const char* path) { return vmo->content()->child<MovieClip>(path).currentFrame(); };
-    EXPECT_THAT((std::vector{frameOf("labelled"), frameOf("plain"), frameOf("plain.inner")}), ElementsAre(5, 1, 3));
+    const auto frameOf = [&](const char* path) {
+        return vmo->content()->child<MovieClip>(path).currentFrame();
+    };
+    EXPECT_THAT((std::vector{frameOf("labelled"), frameOf("plain"), frameOf("plain.inner")}),
+                ElementsAre(5, 1, 3));
 
     EXPECT_FALSE(vmo->hasDefinition("plain"));
     const platform::ScopeExit restore([] { Vmo::sSearchStage = false; });
@@ -115,7 +123,8 @@ TEST_F(LibraryTest, TheCatalogRegistersTheClassesThatTheProgramHas) {
 
     std::vector<std::string> listed;
     for (const auto& library : file(tools::CATALOG_FILE)->data().as<KblManifest>()->libraries)
-        for (const auto& script : library->scripts) listed.push_back(library->path + " " + script->qualifiedName());
+        for (const auto& script : library->scripts)
+            listed.push_back(library->path + " " + script->qualifiedName());
     EXPECT_THAT(listed, ElementsAre("library.vmo ::Dial", "library.vmo test.catalog::Gadget",
                                     "more.vmo test.catalog::Gadget"));
 }
@@ -140,7 +149,8 @@ TEST_F(LibraryTest, AFolderLoadsAsOneAndCompletesAlsoAfterAnError) {
     EXPECT_EQ(errorOfLoad(), "Assertion failed. VFS:/lib/catalog.xml does not exist");
 
     std::vector<std::string> events;
-    loader->onError.addDelegate(this, [&](ILoadable&, const Error& error) { events.push_back(error.what()); });
+    loader->onError.addDelegate(this,
+                                [&](ILoadable&, const Error& error) { events.push_back(error.what()); });
     loader->onLoaded.addDelegate(this, [&] { events.push_back("loaded"); });
     folder.write("catalog.xml", CATALOG);
     file("lib/catalog.xml")->createFile(1, make<OXMLLoader>("catalog.xml", classOf<KblManifest>()));

@@ -66,13 +66,23 @@ TEST(VFSPaths, OnlyARelativePathMayClimbAndOnlyAtItsStart) {
 }
 
 TEST(VFSPaths, SearchExpressionsDescribeWholePaths) {
-    const std::tuple<std::string, const char*, bool> cases[] = {
-        {"Art*", "Art", true},       {"Art*", "Art.vmo", true},    {"Art*", "MyArt", false},
-        {"a?c", "ac", false},        {"a?c", "abbc", true},        {"a.c", "abc", false},
-        {"a", "A", false},           {"x{a,b}y", "xby", true},     {"x{a,b}y", "xa", false},
-        {"a,b", "a,b", true},        {"a+", "aaa", true},          {"x{a,b", "xb", true},
-        {"a}", "a", true},           {"a(", "a(", false},          {"a\xff", "a", false},
-        {std::string(100'000, '('), "", false}, {std::string(100'000, '{'), "a", false}};
+    const std::tuple<std::string, const char*, bool> cases[] = {{"Art*", "Art", true},
+                                                                {"Art*", "Art.vmo", true},
+                                                                {"Art*", "MyArt", false},
+                                                                {"a?c", "ac", false},
+                                                                {"a?c", "abbc", true},
+                                                                {"a.c", "abc", false},
+                                                                {"a", "A", false},
+                                                                {"x{a,b}y", "xby", true},
+                                                                {"x{a,b}y", "xa", false},
+                                                                {"a,b", "a,b", true},
+                                                                {"a+", "aaa", true},
+                                                                {"x{a,b", "xb", true},
+                                                                {"a}", "a", true},
+                                                                {"a(", "a(", false},
+                                                                {"a\xff", "a", false},
+                                                                {std::string(100'000, '('), "", false},
+                                                                {std::string(100'000, '{'), "a", false}};
     for (const auto& [expression, path, matches] : cases)
         EXPECT_EQ(VFS::parseSearchExpression(expression).test(path), matches) << expression.substr(0, 20);
 }
@@ -83,7 +93,8 @@ TEST_F(VFSTest, FindsNodesByPath) {
     EXPECT_FALSE(VFS::exists("VFS:/a/one.txt/x"));
     EXPECT_FALSE(VFS::isAccessible("VFS:/a/one.txt/x"));
     EXPECT_TRUE(VFS::isAccessible("VFS:/a/new/x"));
-    EXPECT_EQ(errorOf([] { VFS::initialize(make<VFSRoot>()); }), "Assertion failed. Cannot reinitialize the VFS!");
+    EXPECT_EQ(errorOf([] { VFS::initialize(make<VFSRoot>()); }),
+              "Assertion failed. Cannot reinitialize the VFS!");
 }
 
 TEST_F(VFSTest, CreatingLeavesAloneWhatIsThere) {
@@ -91,8 +102,9 @@ TEST_F(VFSTest, CreatingLeavesAloneWhatIsThere) {
     file("a/b")->createDirectory();
     file("a/one.txt")->createFile(1, nullptr);
     file("a/one.txt/below")->createDirectory();
-    EXPECT_EQ(errorOf([] { file("a/one.txt")->createDirectory(); }),
-              "Assertion failed. A Non Directory File already exists at the specified location: VFS:/a/one.txt");
+    EXPECT_EQ(
+        errorOf([] { file("a/one.txt")->createDirectory(); }),
+        "Assertion failed. A Non Directory File already exists at the specified location: VFS:/a/one.txt");
     EXPECT_EQ(errorOf([] { file("a")->createFile(1, nullptr); }),
               "Assertion failed. A Directory already exists at the specified location: VFS:/a");
     EXPECT_THROW(file("a/one.txt/x")->createFile(1, nullptr), Error);
