@@ -8,7 +8,7 @@ constexpr std::int64_t ONE = 1 << 16;
 
 bool hides(const DrawItem& item, const PixelRect& area) {
     const RasterPlacement& placement = item.placement;
-    return item.bounds.contains(area) && !item.isLayer() && !placement.warp && item.opacity == rows::OPAQUE &&
+    return !item.isLayer() && !placement.warp && item.opacity == rows::OPAQUE &&
            placement.raster->opaque().moved(placement.frame.x, placement.frame.y).contains(area);
 }
 
@@ -49,23 +49,38 @@ struct Ramp {
 
 } // namespace
 
-void Compositor::paint(std::span<const DrawItem> items, const Surface& surface, Pixel ground) {
+void Compositor::paint(std::span<const DrawItem> items, const Surface& surface,
+                       std::span<const PixelRect> areas, Pixel ground) {
+    const std::size_t first = mOutlines.size();
+    for (std::size_t i = 0; i < items.size(); i += 1 + items[i].inside)
+        mOutlines.push_back({items[i].bounds, items.subspan(i, 1 + items[i].inside)});
+    for (const PixelRect& area : areas)
+        paintArea(first, {surface.at(area.x, area.y), surface.stride, area}, ground);
+    mOutlines.resize(first);
+}
+
+void Compositor::paintArea(std::size_t firstOutline, const Surface& surface, Pixel ground) {
     const PixelRect& whole = surface.area;
     if (std::ssize(mRow) < whole.width) mRow.resize(whole.width);
 
-    std::optional<std::size_t> topmostHiding;
-    for (std::size_t i = 0; i < items.size(); i += 1 + items[i].inside)
-        if (hides(items[i], whole)) topmostHiding = i;
-    if (!topmostHiding)
+    const std::size_t end = mOutlines.size();
+    std::size_t lowest = end;
+    bool isCovered = false;
+    while (lowest > firstOutline && !isCovered) {
+        const Outline& outline = mOutlines[--lowest];
+        isCovered = outline.bounds.contains(whole) && hides(outline.items.front(), whole);
+    }
+    if (!isCovered)
         for (int y = whole.y; y < whole.bottom(); ++y)
             rows::fill(surface.at(whole.x, y), whole.width, ground);
 
-    for (std::size_t i = topmostHiding.value_or(0); i < items.size(); i += 1 + items[i].inside) {
-        const DrawItem& item = items[i];
-        if (!item.bounds.intersects(whole)) continue;
+    for (std::size_t i = lowest; i < end; ++i) {
+        if (!mOutlines[i].bounds.intersects(whole)) continue;
+        const std::span<const DrawItem> items = mOutlines[i].items;
+        const DrawItem& item = items.front();
         const PixelRect area = item.bounds.intersection(whole);
         if (item.isLayer())
-            paintLayer(item, items.subspan(i + 1, item.inside), surface, area);
+            paintLayer(item, items.subspan(1), surface, area);
         else if (item.placement.warp)
             paintWarped(item, surface, area);
         else
@@ -144,7 +159,7 @@ Compositor::Surface Compositor::paintApart(std::span<const DrawItem> items, cons
     ++mDepth;
     if (std::ssize(buffer) < area.area()) buffer.resize(area.area());
     const Surface surface{buffer.data(), area.width, area};
-    paint(items, surface, 0);
+    paint(items, surface);
     return surface;
 }
 

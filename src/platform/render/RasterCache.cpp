@@ -8,9 +8,9 @@ namespace platform {
 Ref<const Raster> RasterCache::get(const Picture& picture, const Matrix& matrix, int width, int height) {
     // Matrices that differ only by rounding errors share a raster.
     const auto rounded = [](double value) { return std::llround(value * 65536); };
-    Entry& entry = mEntries[{
-        picture.id(),
-        {rounded(matrix.a), rounded(matrix.b), rounded(matrix.c), rounded(matrix.d), width, height}}];
+    Entry& entry = mEntries[{picture.id(),
+                             {rounded(matrix.a), rounded(matrix.b), rounded(matrix.c), rounded(matrix.d),
+                              rounded(matrix.tx / 256), rounded(matrix.ty / 256), width, height}}];
     entry.lastUse = ++mUseCount;
     if (entry.raster) return entry.raster;
 

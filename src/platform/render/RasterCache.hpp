@@ -28,7 +28,7 @@ public:
     std::exception_ptr takeError() { return std::exchange(mError, nullptr); }
 
 private:
-    using Key = std::pair<std::uint64_t, std::array<std::int64_t, 6>>;
+    using Key = std::pair<std::uint64_t, std::array<std::int64_t, 8>>;
 
     struct Entry {
         Ref<const Raster> raster;

@@ -91,10 +91,8 @@ void Renderer::State::repaint() {
     const PixelView& target = view.target;
     const Compositor::Surface whole{target.pixels, target.stride, {0, 0, target.width, target.height}};
     statistics = {0, cache.takeRasterCount(), cache.byteCount()};
-    for (const PixelRect& strip : strips) {
-        compositor.paint(list.items(), {whole.at(strip.x, strip.y), target.stride, strip}, view.ground);
-        statistics.pixelsRepainted += strip.area();
-    }
+    if (!strips.empty()) compositor.paint(list.items(), whole, strips, view.ground);
+    for (const PixelRect& strip : strips) statistics.pixelsRepainted += strip.area();
     joinStrips(strips, changed);
 }
 
