@@ -1,5 +1,7 @@
 #include "brax/object/ObjectUtils.hpp"
 
+#include <algorithm>
+
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/object/IEquatable.hpp"
 #include "brax/util/AdvancedError.hpp"

@@ -1,5 +1,7 @@
 #include "platform/data/Base64.hpp"
 
+#include <algorithm>
+
 #include "platform/data/Errors.hpp"
 #include "platform/data/GlibText.hpp"
 
