@@ -5,7 +5,6 @@
 #include "brax/content/ContentManager.hpp"
 #include "brax/content/SerialMetadataCache.hpp"
 #include "brax/content/loaders/AMFLoader.hpp"
-#include "brax/diagnostics/Logger.hpp"
 #include "brax/vfs/VFSRoot.hpp"
 #include "dist/Distribution.hpp"
 #include "platform/io/Url.hpp"
@@ -16,13 +15,10 @@ using namespace brax;
 
 PackedFolderTest::PackedFolderTest() {
     Program::registerEngineTypes();
-    Logger::onMessage.addDelegate(this, [this](const std::string& line, int level) {
-        if (level >= LogLevel::INFO) log.push_back(line);
-    });
+    log.threshold = LogLevel::INFO;
 }
 
 PackedFolderTest::~PackedFolderTest() {
-    Logger::onMessage.removeDelegate(this);
     VFS::dispose();
     ContentManager::dispose();
     SerialMetadataCache::flush();

@@ -4,6 +4,7 @@
 
 #include "brax/vfs/VFS.hpp"
 #include "support/Errors.hpp"
+#include "support/LogRecorder.hpp"
 #include "support/TestRuntime.hpp"
 
 namespace tests {
@@ -27,8 +28,8 @@ protected:
     }
 
     TempFolder sources;
-    /// Every line of the level INFO or above.
-    std::vector<std::string> log;
+    /// From the level INFO up.
+    LogRecorder log;
 };
 
 } // namespace tests

@@ -91,10 +91,10 @@ TEST_F(StartUpTest, LogsItsStepsShowsItsProgressAndFillsTheMetadataCache) {
     preloader->addChild(art);
     EXPECT_THAT(runStartUp(), IsEmpty());
     EXPECT_EQ(preloader->getChildIndex(*art), 1);
-    EXPECT_THAT(log, ElementsAre(MatchesRegex("\\*{4}.*202.\\*{4}"), "Runtime: StandAlone 1.0.0", "OS: Linux",
-                                 "Screen Resolution: 1920 x 1080", "Stage Size: 940 x 640", "Framerate: 60",
-                                 "Vmo version: 1", "[Program] Loading VFS...", "[Program] Loading content...",
-                                 "[Program] Starting game..."));
+    EXPECT_THAT(log.lines, ElementsAre(MatchesRegex("1 \\*{4}.*202.\\*{4}"), "1 Runtime: StandAlone 1.0.0", "1 OS: Linux",
+                                 "1 Screen Resolution: 1920 x 1080", "1 Stage Size: 940 x 640", "1 Framerate: 60",
+                                 "1 Vmo version: 1", "1 [Program] Loading VFS...", "1 [Program] Loading content...",
+                                 "1 [Program] Starting game..."));
     EXPECT_THAT(preloader->program()->shown, ElementsAre("100", "0", "100"));
     EXPECT_FALSE(preloader->program()->vfsFile());
     EXPECT_EQ(file("build.txt")->data(), "42");
@@ -103,7 +103,7 @@ TEST_F(StartUpTest, LogsItsStepsShowsItsProgressAndFillsTheMetadataCache) {
     EXPECT_EQ(SerialMetadataCache::save().get(root), file("SerialMetadata.kcz")->data().get(root));
 
     uncaughtErrorsOf([&] { runtime.handle([] { throw Error("Oops"); }); });
-    EXPECT_THAT(log.back(), HasSubstr("Oops"));
+    EXPECT_THAT(log.lines.back(), "4 Error: Oops");
 }
 
 TEST_F(StartUpTest, FindsItsImageInASubfolderWhateverThatIsCalled) {
@@ -163,7 +163,7 @@ TEST_F(StartUpTest, ReloadingAtAnyStageStartsAfresh) {
     }
     host.runFor(300);
     EXPECT_TRUE(preloader->program()->game());
-    EXPECT_EQ(std::ranges::count(log, "[Program] Starting game..."), 2);
+    EXPECT_EQ(std::ranges::count(log.lines, "1 [Program] Starting game..."), 2);
 }
 
 TEST(StartUp, WhateverTheDamageToAStartUpFileItReachesTheGameOrSaysWhyNot) {

@@ -90,7 +90,7 @@ TEST_F(SoundManagerTest, TellsOfSoundsThatPlayAndOfThoseThatCannot) {
     voice.play("audio/music");
     EXPECT_FALSE(SoundManager::play("audio"));
     EXPECT_THAT(played, ElementsAre("click", "audio/music"));
-    EXPECT_THAT(log, ElementsAre("[SOUND] Missing sound audio"));
+    EXPECT_THAT(log.lines, ElementsAre("2 [SOUND] Missing sound audio"));
 
     EXPECT_TRUE(SoundManager::hasSound("audio"));
     EXPECT_EQ(errorOf([] { SoundManager::getSound("audio"); }), "Assertion failed. Sound is null");
@@ -228,7 +228,7 @@ TEST_F(SoundThreadTest, WithoutAFreeChannelItCompletesAtOnceAndWarns) {
     voice.play("pop", true);
     EXPECT_TRUE(voice.isStopped());
     EXPECT_EQ(completions, 1);
-    EXPECT_THAT(log, ElementsAre(StartsWith("[SOUND] Failed to play sound.")));
+    EXPECT_THAT(log.lines, ElementsAre(StartsWith("2 [SOUND] Failed to play sound.")));
 
     // What a subscriber starts in that moment is not lost.
     voice.onSoundComplete.removeDelegate(this);
