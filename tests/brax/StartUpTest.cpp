@@ -91,10 +91,11 @@ TEST_F(StartUpTest, LogsItsStepsShowsItsProgressAndFillsTheMetadataCache) {
     preloader->addChild(art);
     EXPECT_THAT(runStartUp(), IsEmpty());
     EXPECT_EQ(preloader->getChildIndex(*art), 1);
-    EXPECT_THAT(log.lines, ElementsAre(MatchesRegex("1 \\*{4}.*202.\\*{4}"), "1 Runtime: StandAlone 1.0.0", "1 OS: Linux",
-                                 "1 Screen Resolution: 1920 x 1080", "1 Stage Size: 940 x 640", "1 Framerate: 60",
-                                 "1 Vmo version: 1", "1 [Program] Loading VFS...", "1 [Program] Loading content...",
-                                 "1 [Program] Starting game..."));
+    EXPECT_THAT(log.lines,
+                ElementsAre(MatchesRegex("1 \\*{4}.*202.\\*{4}"), "1 Runtime: StandAlone 1.0.0",
+                            "1 OS: Linux", "1 Screen Resolution: 1920 x 1080", "1 Stage Size: 940 x 640",
+                            "1 Framerate: 60", "1 Vmo version: 1", "1 [Program] Loading VFS...",
+                            "1 [Program] Loading content...", "1 [Program] Starting game..."));
     EXPECT_THAT(preloader->program()->shown, ElementsAre("100", "0", "100"));
     EXPECT_FALSE(preloader->program()->vfsFile());
     EXPECT_EQ(file("build.txt")->data(), "42");

@@ -6,16 +6,17 @@
 
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace brax {
 
 BulkLoader::BulkLoader(int numSimultaneous, const TimeSpan& pollInterval)
-    : mNumSimultaneous(numSimultaneous), mPollTimer(pollInterval.totalMilliseconds()) {
-    mPollTimer.addEventListener(platform::Timer::TIMER, this, &BulkLoader::load);
+    : mNumSimultaneous(numSimultaneous), mPollTimer(make<platform::Timer>(pollInterval.totalMilliseconds())) {
+    mPollTimer->addEventListener(platform::Timer::TIMER, this, &BulkLoader::load);
 }
 
 double BulkLoader::bytesPerSecond() const {
-    const double seconds = static_cast<double>(mDownloadHistory.size()) * mPollTimer.delay() / 1000;
+    const double seconds = static_cast<double>(mDownloadHistory.size()) * mPollTimer->delay() / 1000;
     return seconds > 0 ? std::reduce(mDownloadHistory.begin(), mDownloadHistory.end()) / seconds : 0;
 }
 
@@ -44,9 +45,9 @@ void BulkLoader::load() {
     onProgress.trigger(*this, mPercentLoaded);
     if (!isLoading()) return; // A subscriber has stopped or unloaded it.
 
-    if (!mLoadQueue.isEmpty() || !mWatchList.isEmpty()) return mPollTimer.start();
+    if (!mLoadQueue.isEmpty() || !mWatchList.isEmpty()) return mPollTimer->start();
     if (mTrace) Logger::debug(traceName + " loaded");
-    mPollTimer.stop();
+    mPollTimer->stop();
     mState = LoaderState::LOADED;
     onLoaded.trigger(*this);
 }
@@ -103,7 +104,7 @@ void BulkLoader::measure() {
 
 void BulkLoader::stop() {
     mState = LoaderState::STOPPED;
-    mPollTimer.stop();
+    mPollTimer->stop();
 }
 
 void BulkLoader::reset() {

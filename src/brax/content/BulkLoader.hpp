@@ -7,7 +7,10 @@
 #include "brax/struct/List.hpp"
 #include "brax/struct/TimeSpan.hpp"
 #include "brax/struct/VectorList.hpp"
-#include "platform/runtime/Timer.hpp"
+
+namespace platform {
+class Timer;
+}
 
 namespace brax {
 
@@ -70,7 +73,7 @@ private:
     void measure();
 
     int mNumSimultaneous;
-    platform::Timer mPollTimer;
+    Ref<platform::Timer> mPollTimer;
     Items mLoadQueue;
     Items mWatchList;
     Items mLoadedList;
