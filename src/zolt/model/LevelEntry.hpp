@@ -32,6 +32,7 @@ public:
     int layer() const { return number(3); }
     /// One of the `ComponentTypes`.
     std::string type() const { return field(4); }
+    bool isWall() const;
     int x() const { return number(5); }
     int y() const { return number(6); }
     /// The side of its cell on which a wall stands.

@@ -16,11 +16,11 @@ public:
     static RecursionUtils* instance() { return sInstance; }
 
     // The searches leave their marks on the tiles; each needs the matching reset before it.
-    bool pathExists(TileCtrl& from, const TileCtrl& to) const { return search(from, to, false); }
-    void resetAll() const;
+    static bool pathExists(TileCtrl& from, const TileCtrl& to) { return search(from, to, false); }
+    static void resetAll();
     /// Only through the eight cells around `to`.
-    bool pathExistsWithinRange(TileCtrl& from, const TileCtrl& to) const { return search(from, to, true); }
-    void resetTiles(TileCtrl& centre) const;
+    static bool pathExistsWithinRange(TileCtrl& from, const TileCtrl& to) { return search(from, to, true); }
+    static void resetTiles(TileCtrl& centre);
 
     // The same searches, each after its reset.
     static bool reaches(TileCtrl& from, const TileCtrl& to);

@@ -31,7 +31,7 @@ public:
     void release();
     void cover(TileCtrl& tile);
     /// Spreads again, over the grid as it is now, and explodes if that brings it to a lit burner.
-    void recalculateGas(const TileCtrl& freed);
+    void recalculateGas();
     /// Lets the first gas that borders on a freed cell flow into it.
     static void flowInto(const TileCtrl& freed);
     /// Hands all that it covers and borders on to the other gas.
@@ -56,7 +56,8 @@ private:
     /// The gas of which it has become a part, or null.
     Gas* mMergedInto = nullptr;
     Ref<platform::Timer> mIgnitionWait = make<platform::Timer>(IGNITION_WAIT_MS, 1);
-    bool mIsPuffing = false;
+    /// Null except while it plays.
+    Ref<brax::GuiControl> mPuff;
     bool mIsExploding = false;
 };
 

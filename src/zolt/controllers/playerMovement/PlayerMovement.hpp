@@ -66,6 +66,7 @@ protected:
     void setOverlayInput(bool enabled) const;
 
 private:
+    static bool canShift(const CubeCtrl* cube, const TileCtrl& from, std::string_view dir);
     void walkTo(TileCtrl& next);
     void onWalkTweenFinished();
     TileCtrl& arrive();

@@ -23,6 +23,8 @@ public:
     brax::Action<std::string> onAvatarHurt;
 
     virtual void ignite() = 0;
+    /// From `ignite` until its fire is out.
+    bool isBurning() const { return mIsBurning; }
     /// Lights the flammable cubes, wooden blocks and gas within reach.
     void startChainReaction();
 
@@ -41,6 +43,8 @@ private:
     void catchFire();
     void burnAvatar();
     void putOut();
+
+    bool mIsBurning = false;
 };
 
 } // namespace zolt

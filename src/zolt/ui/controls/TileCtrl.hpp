@@ -9,6 +9,8 @@
 namespace zolt {
 
 class BurnerCtrl;
+class BurnieBlockCtrl;
+class CubeCtrl;
 class CubeDispenserCtrl;
 class FlameSwitchCtrl;
 class Gas;
@@ -81,6 +83,9 @@ public:
     /// Whether a cube or a wooden block stands on it.
     bool isOccupied() const { return hasCube || hasBurnie; }
     bool hasLitBurner() const;
+    // What can burn on it, or null.
+    CubeCtrl* flammableCube() const;
+    BurnieBlockCtrl* woodenBlock() const;
 
     /// Gives it a new liquid view, not yet displayed, with that art tinted for its pH.
     void makeLiquidHolder(const std::string& symbol);

@@ -22,6 +22,7 @@ class AvatarCtrl;
 class BurnerCtrl;
 class BurnieBlockCtrl;
 class CubeDispenserCtrl;
+class CubeOverlay;
 class FlamMinigameCtrl;
 class FlameSwitchCtrl;
 class Gas;
@@ -51,8 +52,6 @@ public:
     static GameplayScreen* instance() { return sInstance.lock().get(); }
     /// The walls of the build.
     static inline Level CURR_LEVEL;
-    /// Screens made from now on show the developer bar.
-    static inline bool sShowsDeveloperBar = false;
 
     // The build. The avatar and the controllers are null while the room is empty.
     Ref<AvatarCtrl> avatar;
@@ -102,6 +101,8 @@ public:
     void loadContent() override;
     void update(brax::TimeSpan& dt) override;
     void render(brax::SpriteRenderer& renderer) override;
+    /// Discards the build at once.
+    void exit() override;
 
     /// Shows the hurt, and builds the level again a moment later.
     void resetBecauseHurt(const std::string& hurt);
@@ -124,6 +125,11 @@ private:
 
     /// Why the guide speaks.
     enum class GuideCue { FIRST_LEVEL, NEXT_LEVEL, RESTART };
+    /// Whether a build draws new looks for its floor tiles.
+    enum class Floor { NEW, AS_BEFORE };
+
+    static constexpr std::string_view LOG_TAG = "LEVEL";
+    static constexpr double RETRY_WAIT_MS = 1000;
 
     // Layers and wiring: GameplayScreen.cpp.
     platform::MovieClip& floorLayer() const { return mContent->clip("floorLayer_mc"); }
@@ -131,6 +137,8 @@ private:
     platform::MovieClip& liquidLayer() const { return mContent->clip("liquidLayer_mc"); }
     platform::MovieClip& avatarLayer() const { return mContent->clip("charLayer_mc"); }
     platform::MovieClip& infoLayer() const { return mContent->clip("infoLayer_mc"); }
+    /// Art that takes itself off the display when it has closed.
+    Ref<brax::GuiControl> makePopup(const std::string& symbol);
     void prepareLayers();
     void emptyLayers();
     void wireHudAndMenu();
@@ -153,12 +161,13 @@ private:
 
     // The build: GameplayScreenBuild.cpp and GameplayScreenObjects.cpp.
     static bool hasAvatar(const Entries& entries);
-    void parseLevelString(std::string levelString);
+    void parseLevelString(std::string levelString, Floor floor);
     void doResetCode();
     void closeOverlays();
+    void discardBuild();
     void parseWalls(const Entries& entries);
     void parseFloorTiles(const Entries& entries);
-    void chooseFloorLooks();
+    void chooseFloorLooks(Floor floor);
     void pairBurners();
     void initOtherStuff();
     void parseEverythingElse(const Entries& entries);
@@ -177,12 +186,12 @@ private:
     void resumeMovement();
     void onMenuClick();
     void onResumeClick();
-    void menuLayer_onOff();
     void ouchTimerComplete();
     void rebuild();
     void showFader(std::string_view message);
     void onFaderOff();
     void watchShutters();
+    void removeShutters();
     void doReset(bool withTutorial);
     void onSuccess();
     void leaveFor(const Ref<brax::Screen>& next);
@@ -191,24 +200,22 @@ private:
     // Cubes: GameplayScreenCubes.cpp.
     void onHudCoupleChange();
     void showTooltip(const Ref<brax::GuiControl>& tooltip, const platform::DisplayObject& at);
-    void onCubeOver(CubeCtrl& cube);
-    void onCubeOut(CubeCtrl& cube);
-    void onCubeConfigure(CubeCtrl& cube);
+    static void hidePopup(brax::GuiControl& popup);
+    void onCubeOver(const CubeOverlay& overlay);
+    void onCubeOut(const CubeOverlay& overlay);
+    void onCubeConfigure(const CubeOverlay& overlay);
     void onCubeIgnite(const CubeCtrl& cube);
     void onStateChange(const std::string& state);
     void onPhaseSelectComplete(const std::string& state);
-    void onPhaseCtrlCancel();
-    void phaseCtrlRemoved();
     void evaporate(const Ref<CubeCtrl>& cube);
     void melt(CubeCtrl& cube);
 
     // Dispensers: GameplayScreenDispensers.cpp.
     void addListenersForDispenser(CubeDispenserCtrl& dispenser);
     void onDispenserOver(const CubeDispenserCtrl& dispenser);
-    void onDispenserOut(const CubeDispenserCtrl& dispenser);
     void onDispenserInteract(CubeDispenserCtrl& dispenser);
     bool showsCubeSelectPopup() const { return cubeSelectPopup && cubeSelectPopup->parent(); }
-    void openCubeSelectPopup(const CubeDispenserCtrl& dispenser);
+    void openCubeSelectPopup(CubeDispenserCtrl& dispenser);
     void clearCubeSelectPopUp();
     void onNormalCubeSelect();
     void onFlamCubeSelect();
@@ -234,8 +241,6 @@ private:
     std::string mCurrLevelString;
     /// False once a level or a sequence has come from a file.
     bool mRecordsProgress = true;
-    /// The next build is of the same level, and keeps the looks of its floor.
-    bool mReplayingLevel = false;
     brax::List<int> mCurrArtFrames;
 
     Ref<brax::GuiControl> mContent;
@@ -262,6 +267,7 @@ private:
     Ref<LiquidChange> mLiquidChange;
     Ref<HelpSystem> mHelpSystem;
 
+    /// The cube whose dialog has not given its result yet.
     Ref<CubeCtrl> mSelectedCube;
     Ref<PhaseCtrl> mPhaseCtrl;
     CubeDispenserCtrl* mDispenserSelected = nullptr;

@@ -1,0 +1,125 @@
+#include "zolt/controllers/flammability/Gas.hpp"
+
+#include "brax/audio/SoundManager.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/BurnieBlockCtrl.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/TileCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/RecursionUtils.hpp"
+#include "zolt/utils/RoomArt.hpp"
+
+namespace zolt {
+
+using brax::SoundManager;
+
+Gas::Gas(Ref<CubeCtrl> cube) : mCube(std::move(cube)), mStartTile(*mCube->parentTile) {}
+
+bool Gas::isBusy() const {
+    return mPuff || mIgnitionWait->running() || mIsExploding;
+}
+
+void Gas::release() {
+    mCube->leaveGrid();
+    mCube->removeFromParent();
+    mCube = nullptr;
+    mIgnitionWait->addEventListener(platform::Timer::TIMER_COMPLETE, this, &Gas::checkForBurner);
+    showPuff();
+}
+
+void Gas::showPuff() {
+    mPuff = RoomArt::shared("CubeGasPoof");
+    if (isFlammable) mPuff->stopAt("flammable");
+    mPuff->setPosition(mStartTile.position());
+    GameplayScreen::instance()->gasLayer().addChild(mPuff);
+
+    auto& mask = mPuff->clip("puddleMask_mc");
+    RoomArt::addMaskPiece(*mPuff, mask, mStartTile.position());
+    for (TileCtrl* tile : mStartTile.allSurroundingTiles) {
+        if (!tile->isOccupied() && RecursionUtils::reachesWithinRange(*tile, mStartTile))
+            RoomArt::addMaskPiece(*mPuff, mask, tile->position());
+    }
+
+    auto& motion = mPuff->child<brax::GuiControl>("anim_mc");
+    motion.addFrameDelegate("end", this, &Gas::onPuffEnd);
+    motion.playFrom("transition");
+}
+
+void Gas::onPuffEnd() {
+    std::exchange(mPuff, nullptr)->removeFromParent();
+    if (!isFlammable) return;
+    spread();
+    GameplayScreen& screen = *GameplayScreen::instance();
+    screen.flammableGases().add(refTo(this));
+    screen.updateGasLists(*this);
+    mIgnitionWait->start();
+}
+
+void Gas::cover(TileCtrl& tile) {
+    tile.addGas(*this);
+    tilesSpanned.add(&tile);
+}
+
+void Gas::spread() {
+    for (const auto& tile : GameplayScreen::instance()->allTileCtrls()) {
+        if (!RecursionUtils::reaches(*tile, mStartTile)) continue;
+        if (!tile->isOccupied() && !tile->hasFlammableGas) cover(*tile);
+        if (tile->hasCube && !mCubeTiles.contains(tile.get())) mCubeTiles.add(tile.get());
+        if (tile->hasBurnie && !mBlockTiles.contains(tile.get())) mBlockTiles.add(tile.get());
+    }
+}
+
+void Gas::recalculateGas() {
+    spread();
+    checkForBurner();
+}
+
+void Gas::flowInto(const TileCtrl& freed) {
+    for (TileCtrl* tile : freed.openNeighbors)
+        if (tile->hasFlammableGas && RecursionUtils::reaches(*tile, freed)) return tile->gasRef->recalculateGas();
+}
+
+void Gas::mergeInto(Gas& other) {
+    for (TileCtrl* tile : tilesSpanned) tile->gasRef = &other;
+    other.tilesSpanned.append(tilesSpanned);
+    other.mCubeTiles = other.mCubeTiles.union_(mCubeTiles);
+    other.mBlockTiles = other.mBlockTiles.union_(mBlockTiles);
+    tilesSpanned.clear();
+    mMergedInto = &other;
+}
+
+void Gas::checkForBurner() {
+    if (mMergedInto) return mMergedInto->checkForBurner();
+    if (std::ranges::any_of(tilesSpanned.iterator(), &TileCtrl::hasLitBurner)) igniteGasTiles();
+}
+
+void Gas::igniteGasTiles() {
+    if (tilesSpanned.isEmpty()) return;
+    Zirez::instance()->zoltTracker().ignitedAGas();
+    SoundManager::play("gasCubeExplode", Zirez::instance()->videDozadIduvura().burnie_explosionST());
+    mIsExploding = true;
+
+    brax::GuiControl& lastCloud = *tilesSpanned.last()->gasHolder;
+    if (!lastCloud.hasFrameDelegate("ignited")) lastCloud.addFrameDelegate("ignited", this, &Gas::onExplosionEnd);
+    for (TileCtrl* tile : tilesSpanned) {
+        tile->gasHolder->playFrom("ignite");
+        if (!tile->hasAvatar) continue;
+        onAvatarHurt.trigger(GameData::FIRE_HURT);
+        SoundManager::play("fireBurn");
+    }
+}
+
+void Gas::onExplosionEnd() {
+    if (!std::exchange(mIsExploding, false)) return;
+    for (TileCtrl* tile : tilesSpanned) tile->clearGas();
+    tilesSpanned.clear();
+    GameplayScreen::instance()->flammableGases().remove(this);
+
+    for (const TileCtrl* tile : mCubeTiles)
+        if (CubeCtrl* cube = tile->flammableCube()) cube->ignite();
+    for (const TileCtrl* tile : mBlockTiles)
+        if (BurnieBlockCtrl* block = tile->woodenBlock()) block->ignite();
+}
+
+} // namespace zolt

@@ -1,0 +1,135 @@
+#include "brax/audio/SoundManager.hpp"
+#include "brax/content/ContentManager.hpp"
+#include "brax/display/DisplayUtils.hpp"
+#include "platform/core/Parking.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/controllers/flammability/Gas.hpp"
+#include "zolt/controllers/stateChange/LiquidChange.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
+#include "zolt/ui/controls/PhaseCtrl.hpp"
+#include "zolt/ui/controls/StateChangeGraph.hpp"
+#include "zolt/ui/controls/TileCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/RecursionUtils.hpp"
+
+namespace zolt {
+
+using platform::MouseEvent;
+
+void GameplayScreen::onHudCoupleChange() {
+    if (levelEditorScreen || !avatar) return;
+    if (GameData::COUPLE_MODE_ON) {
+        // The coupler is on the avatar's back.
+        for (const auto& cube : mCubes) {
+            if (GridUtils::checkCubeAdjacency(*avatar->currTile, *cube))
+                avatar->face(cube->parentTile->getDirectionOf(*avatar->currTile));
+        }
+    }
+    avatar->act("coupleToggle");
+    avatar->couplerMC().playFrom(GameData::COUPLE_MODE_ON ? "toOn" : "toOff");
+}
+
+void GameplayScreen::addListenersForNewCube(CubeCtrl& cube) {
+    cube.onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
+    cube.onIgnite.addDelegate(this, [this, &cube] { onCubeIgnite(cube); });
+
+    CubeOverlay* overlay = cube.cubeOverlayRef.get();
+    if (!overlay || isEarlyLevels()) return;
+    overlay->button().addEventListener(MouseEvent::CLICK, this, [this, overlay] { onCubeConfigure(*overlay); });
+    overlay->addEventListener(MouseEvent::ROLL_OVER, this, [this, overlay] { onCubeOver(*overlay); });
+    overlay->addEventListener(MouseEvent::ROLL_OUT, this, [this, overlay] { onCubeOut(*overlay); });
+}
+
+void GameplayScreen::showTooltip(const Ref<brax::GuiControl>& tooltip, const platform::DisplayObject& at) {
+    tooltip->setPosition(brax::DisplayUtils::getRelativePoint({}, at, tooltipLayer()));
+    tooltipLayer().addChild(tooltip);
+    tooltip->playFrom("toOn");
+}
+
+void GameplayScreen::hidePopup(brax::GuiControl& popup) {
+    const std::string_view label = popup.currentLabel();
+    if (popup.parent() && (label == "on" || label == "toOn")) popup.playFrom("toOff");
+}
+
+void GameplayScreen::onCubeOver(const CubeOverlay& overlay) {
+    const std::string_view look = overlay.interactMC().currentFrameLabel();
+    if (look != "on" && look != "toOn") overlay.interactMC().playFrom("toOn");
+    if (avatar->contentMC().currentLabel() != "interactToOn") avatar->act("interactToOn");
+    showTooltip(mCubeTooltip, overlay);
+}
+
+void GameplayScreen::onCubeOut(const CubeOverlay& overlay) {
+    const std::string_view look = overlay.interactMC().currentFrameLabel();
+    if (look != "off" && look != "toOff") overlay.interactMC().playFrom("toOff");
+    if (avatar && !GameData::CONFIGURE_MODE && avatar->contentMC().currentLabel() != "interactToOff")
+        avatar->act("interactToOff");
+    hidePopup(*mCubeTooltip);
+}
+
+void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
+    if (mPhaseCtrl) return;
+    clearCubeSelectPopUp();
+    mSelectedCube = overlay.parentCube.lock();
+    brax::SoundManager::play("cubeClick", Zirez::instance()->videDozadIduvura().gamePlay_clickST());
+
+    mPhaseCtrl = brax::ContentManager::getContent<PhaseCtrl>("ui/controls/Interactions(PhaseDiagramOverlay)");
+    mPhaseCtrl->scGraph().onStateChange.addDelegate(this, &GameplayScreen::onStateChange);
+    mPhaseCtrl->onPhaseSelectionComplete.addDelegate(this, &GameplayScreen::onPhaseSelectComplete);
+    mPhaseCtrl->onCancel.addDelegate(this, [this] { onPhaseSelectComplete(State::SOLID); });
+    mPhaseCtrl->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, [this] { platform::retire(mPhaseCtrl); });
+    mContent->addChild(mPhaseCtrl);
+    mPhaseCtrl->playFrom("toOn");
+    GameData::CONFIGURE_MODE = true;
+    GameData::somethingOverScreen = true;
+}
+
+void GameplayScreen::onCubeIgnite(const CubeCtrl& cube) {
+    if (&cube != mSelectedCube.get()) return;
+    mSelectedCube = nullptr;
+    if (mPhaseCtrl) mPhaseCtrl->dismiss();
+}
+
+void GameplayScreen::onStateChange(const std::string& state) {
+    if (mSelectedCube) mSelectedCube->previewState(state);
+}
+
+void GameplayScreen::onPhaseSelectComplete(const std::string& state) {
+    const auto cube = std::exchange(mSelectedCube, nullptr);
+    if (!cube) return;
+    if (state == State::GAS)
+        evaporate(cube);
+    else if (state == State::LIQUID)
+        melt(*cube);
+    else
+        cube->init();
+}
+
+void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
+    const auto gas = make<Gas>(cube);
+    mReleasedGases.add(gas);
+    gas->isFlammable = cube->isFlammable;
+    gas->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
+    gas->release();
+    if (!gas->isFlammable && !gas->startTile().hasFlammableGas) Gas::flowInto(gas->startTile());
+}
+
+void GameplayScreen::melt(CubeCtrl& cube) {
+    cube.leaveGrid();
+    cube.removeFromParent();
+    mLiquidChange->meltCube(*std::exchange(cube.parentTile, nullptr));
+}
+
+void GameplayScreen::updateGasLists(Gas& gas) {
+    const auto reachesStart = [&](TileCtrl* tile) { return RecursionUtils::reaches(*tile, gas.startTile()); };
+    const auto cloud = mFlammableGases.single([&](const Ref<Gas>& other) {
+        return other.get() != &gas && std::ranges::any_of(other->tilesSpanned.iterator(), reachesStart);
+    });
+    if (!cloud) return;
+    gas.mergeInto(*cloud);
+    mFlammableGases.remove(&gas);
+}
+
+} // namespace zolt

@@ -1,0 +1,81 @@
+#include <cctype>
+
+#include "brax/content/ContentManager.hpp"
+#include "brax/diagnostics/Logger.hpp"
+#include "brax/vfs/VirtualFile.hpp"
+#include "platform/core/Parking.hpp"
+#include "platform/io/FileDialog.hpp"
+#include "zolt/Edition.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/HudCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+
+namespace zolt {
+
+using platform::Event;
+using platform::MouseEvent;
+
+namespace {
+
+/// Only a plain name counts: a content id could also be a path or a search pattern.
+bool isLevelName(const std::string& name) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
+    if (name.empty() || !std::ranges::all_of(name, isPlain)) return false;
+    const auto file = brax::ContentManager::getFile("data/levels/" + name);
+    return file && file->baseName() == name;
+}
+
+} // namespace
+
+void GameplayScreen::wireDeveloperBar() {
+    editorHud().setVisible(Edition::current.developer);
+    editorHud().clip("load_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onLoadLevel);
+    editorHud().clip("loadSeq_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::loadSequence);
+}
+
+void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {
+    platform::retire(mFileToLoad);
+    mFileToLoad = make<platform::FileDialog>();
+    mFileToLoad->addEventListener(Event::SELECT, this, [this] { mFileToLoad->load(); });
+    mFileToLoad->addEventListener(Event::COMPLETE, this, onLoaded);
+    mFileToLoad->browse({filter});
+}
+
+void GameplayScreen::refuseFile(const std::string& reason) {
+    brax::Logger::warn("Refused " + mFileToLoad->name() + ". " + reason, LOG_TAG);
+    hudLayer().showObjText(reason);
+}
+
+void GameplayScreen::onLoadLevel() {
+    askForFile({"Zolt Levels (.zlv)", "*.zlv"}, &GameplayScreen::fileLoadComplete);
+}
+
+void GameplayScreen::fileLoadComplete() {
+    std::string levelString = mFileToLoad->text();
+    if (!hasAvatar(LevelEntry::parseAll(levelString))) return refuseFile("That file is not a level with a start point.");
+    mRecordsProgress = false;
+    mLevelSequence.clear();
+    GameData::attemptNum = 1;
+    hudLayer().setLevelText(mFileToLoad->name());
+    hudLayer().clearObjText();
+    stopVoiceOver();
+    parseLevelString(std::move(levelString), Floor::NEW);
+}
+
+void GameplayScreen::loadSequence() {
+    askForFile({"Zolt Sequence (.seq)", "*.seq"}, &GameplayScreen::onSeqLoadComplete);
+}
+
+void GameplayScreen::onSeqLoadComplete() {
+    std::string text = mFileToLoad->text();
+    // Text editors end a file with a line break.
+    text.erase(text.find_last_not_of("\r\n") + 1);
+    auto sequence = parseSequence(text);
+    if (!std::ranges::all_of(sequence.iterator(), isLevelName)) return refuseFile("That sequence names a level that does not exist.");
+    mRecordsProgress = false;
+    mLevelSequence = std::move(sequence);
+    mSequenceIDX = 0;
+    openLevel(mLevelSequence.first());
+}
+
+} // namespace zolt

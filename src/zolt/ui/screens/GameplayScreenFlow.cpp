@@ -1,0 +1,153 @@
+#include "brax/audio/SoundManager.hpp"
+#include "brax/ui/screen/ScreenManager.hpp"
+#include "platform/runtime/Timer.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
+#include "zolt/controllers/playerMovement/MouseMovement.hpp"
+#include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/HudCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
+#include "zolt/ui/screens/OutroScreen.hpp"
+
+namespace zolt {
+
+using brax::SoundManager;
+using platform::Event;
+
+namespace {
+
+constexpr int FADER_START_FRAME = 10;
+
+} // namespace
+
+void GameplayScreen::pauseMovement() {
+    if (keyboardMovement) keyboardMovement->pause();
+    if (mouseMovement) mouseMovement->pause();
+}
+
+void GameplayScreen::resumeMovement() {
+    if (!avatar || mMenuIsOpen || !mHurt.empty()) return;
+    keyboardMovement->resume();
+    mouseMovement->resume();
+}
+
+void GameplayScreen::onMenuClick() {
+    mMenuIsOpen = true;
+    pauseMovement();
+    hudLayer().onMenuClick();
+    menuLayer().playFrom("toOn");
+    clearCubeSelectPopUp();
+}
+
+void GameplayScreen::onResumeClick() {
+    const bool wasOpen = std::exchange(mMenuIsOpen, false);
+    resumeMovement();
+    if (wasOpen) menuLayer().playFrom("toOff");
+}
+
+void GameplayScreen::resetBecauseHurt(const std::string& hurt) {
+    if (!avatar) return;
+    clearCubeSelectPopUp();
+    pauseMovement();
+    for (const auto& cube : mCubes) cube->setOverlayInput(false);
+    avatar->contentMC().playFrom(hurt);
+    SoundManager::play("ouchSizzle");
+    if (mHurt.empty()) mHurt = hurt;
+    mAvatarOuchTimer->start();
+}
+
+void GameplayScreen::ouchTimerComplete() {
+    stopVoiceOver();
+    rebuild();
+    showFader("recovering");
+    GameData::somethingOverScreen = true;
+}
+
+void GameplayScreen::rebuild() {
+    ++GameData::attemptNum;
+    parseLevelString(mCurrLevelString, Floor::AS_BEFORE);
+}
+
+void GameplayScreen::showFader(std::string_view message) {
+    mFader->clip("content_mc.switch_mc").stopAt(message);
+    mFader->playFrom(FADER_START_FRAME);
+    mContent->addChild(mFader);
+}
+
+void GameplayScreen::onFaderOff() {
+    GameData::somethingOverScreen = false;
+    mFader->removeFromParent();
+    resumeMovement();
+    if (GameData::attemptNum == 1) introduceLevel(GuideCue::NEXT_LEVEL);
+}
+
+// The menu already hides the room; otherwise the shutters do.
+void GameplayScreen::resetManual(bool withTutorial) {
+    stopVoiceOver();
+    if (menuLayer().currentLabel() != "off") return doReset(withTutorial);
+    mWithTutorialHold = withTutorial;
+    mContent->addChild(mRestartInLevelAnim);
+    mRestartInLevelAnim->playFrom("toOn");
+    mRestartInLevelAnim->addEventListener(Event::ENTER_FRAME, this, &GameplayScreen::watchShutters);
+}
+
+void GameplayScreen::watchShutters() {
+    const std::string_view label = mRestartInLevelAnim->currentLabel();
+    if (label == "on") {
+        mRestartInLevelAnim->playFrom("toOff");
+        doReset(mWithTutorialHold);
+    } else if (label == "off") {
+        removeShutters();
+    }
+}
+
+void GameplayScreen::removeShutters() {
+    mRestartInLevelAnim->removeEventListeners(this);
+    mRestartInLevelAnim->removeFromParent();
+}
+
+void GameplayScreen::doReset(bool withTutorial) {
+    onResumeClick();
+    rebuild();
+    if (withTutorial && isTutorial()) showGuide(GuideCue::RESTART);
+}
+
+void GameplayScreen::onSuccess() {
+    SoundManager::play("reachedPortal");
+    if (mRecordsProgress) Zirez::instance()->updateCompleteLevel();
+    stopVoiceOver();
+    if (++mSequenceIDX >= mLevelSequence.count()) return leaveFor(make<OutroScreen>());
+    // A restart that is still closing its shutters was meant for the level that has just been won.
+    removeShutters();
+    loadLevelByName(mLevelSequence.getAt(mSequenceIDX));
+    showFader("success");
+}
+
+void GameplayScreen::onLvlSelectClick() {
+    if (!isExiting()) leaveFor(make<LevelSelectScreen>());
+}
+
+void GameplayScreen::leaveFor(const Ref<brax::Screen>& next) {
+    stopVoiceOver();
+    exit();
+    screenManager()->addScreen(next);
+}
+
+void GameplayScreen::exit() {
+    if (mContent && !isExiting()) destroy();
+    Screen::exit();
+}
+
+void GameplayScreen::destroy() {
+    hudLayer().onManualRestart.removeDelegate(this);
+    hudLayer().onCoupleChange.removeDelegate(this);
+    hudLayer().destroy();
+    removeShutters();
+    mFileToLoad = nullptr;
+    doResetCode();
+}
+
+} // namespace zolt
