@@ -8,7 +8,6 @@
 #include "zolt/Main.hpp"
 #include "zolt/StartupArt.hpp"
 #include "zolt/ZirezPreloader.hpp"
-#include "zolt/ui/screens/GameplayScreen.hpp"
 
 namespace zolt {
 
@@ -19,7 +18,6 @@ constexpr std::uint32_t MARGIN_COLOUR = 0x0A1028;
 
 Ref<ZirezPreloader> launch(platform::Stage& stage, Edition edition) {
     Edition::current = edition;
-    GameplayScreen::sShowsDeveloperBar = edition.developer;
     registerArtClasses();
     platform::Classes::add<Main>();
     stage.setColor(MARGIN_COLOUR);

@@ -24,7 +24,8 @@ std::vector<LevelEntry> LevelEntry::parseAll(std::string_view levelString) {
     return entries;
 }
 
-LevelEntry::LevelEntry(std::string_view text) : mText(text), mFields(platform::split(text, {&FIELD_SEPARATOR, 1})) {}
+LevelEntry::LevelEntry(std::string_view text)
+    : mText(text), mFields(platform::split(text, {&FIELD_SEPARATOR, 1})) {}
 
 bool LevelEntry::isWall() const {
     return type() == ComponentTypes::OUTER_WALL || type() == ComponentTypes::INNER_WALL;

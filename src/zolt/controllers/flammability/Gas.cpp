@@ -77,7 +77,8 @@ void Gas::recalculateGas() {
 
 void Gas::flowInto(const TileCtrl& freed) {
     for (TileCtrl* tile : freed.openNeighbors)
-        if (tile->hasFlammableGas && RecursionUtils::reaches(*tile, freed)) return tile->gasRef->recalculateGas();
+        if (tile->hasFlammableGas && RecursionUtils::reaches(*tile, freed))
+            return tile->gasRef->recalculateGas();
 }
 
 void Gas::mergeInto(Gas& other) {
@@ -101,7 +102,8 @@ void Gas::igniteGasTiles() {
     mIsExploding = true;
 
     brax::GuiControl& lastCloud = *tilesSpanned.last()->gasHolder;
-    if (!lastCloud.hasFrameDelegate("ignited")) lastCloud.addFrameDelegate("ignited", this, &Gas::onExplosionEnd);
+    if (!lastCloud.hasFrameDelegate("ignited"))
+        lastCloud.addFrameDelegate("ignited", this, &Gas::onExplosionEnd);
     for (TileCtrl* tile : tilesSpanned) {
         tile->gasHolder->playFrom("ignite");
         if (!tile->hasAvatar) continue;

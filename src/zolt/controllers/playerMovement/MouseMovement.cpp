@@ -30,7 +30,8 @@ void MouseMovement::setUp() {
 void MouseMovement::listen() {
     for (const auto& tile : *mTiles) {
         tile->removeEventListeners(this);
-        tile->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, pressed = tile.get()] { onTileDown(*pressed); });
+        tile->addEventListener(MouseEvent::MOUSE_DOWN, this,
+                               [this, pressed = tile.get()] { onTileDown(*pressed); });
         tile->addEventListener(MouseEvent::MOUSE_UP, this, &MouseMovement::onTileUp);
     }
 }

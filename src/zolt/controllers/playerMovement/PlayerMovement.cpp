@@ -39,7 +39,8 @@ void PlayerMovement::update(brax::TimeSpan& dt) {
     if (walkTween) walkTween->update(dt);
 }
 
-std::optional<PlayerMovement::Cell> PlayerMovement::getNeighborCoordsByDir(const TileCtrl& tile, std::string_view dir) {
+std::optional<PlayerMovement::Cell> PlayerMovement::getNeighborCoordsByDir(const TileCtrl& tile,
+                                                                           std::string_view dir) {
     const int dx = (dir == Dir::RIGHT) - (dir == Dir::LEFT);
     const int dy = (dir == Dir::DOWN) - (dir == Dir::UP);
     if (dx == 0 && dy == 0) return std::nullopt;
@@ -124,8 +125,8 @@ void PlayerMovement::walkTo(TileCtrl& next) {
     const bool sideways = mCurrDir == Dir::LEFT || mCurrDir == Dir::RIGHT;
     const auto coordinate = [&](const TileCtrl& tile) { return sideways ? tile.x() : tile.y(); };
     platform::retire(walkTween);
-    walkTween = make<brax::PropTween>(mAvatar, sideways ? "x" : "y", coordinate(*mAvatar->currTile), coordinate(next),
-                                      MOVE_SEC_SPEED, platform::easing::strongEaseOut);
+    walkTween = make<brax::PropTween>(mAvatar, sideways ? "x" : "y", coordinate(*mAvatar->currTile),
+                                      coordinate(next), MOVE_SEC_SPEED, platform::easing::strongEaseOut);
     walkTween->onFinished.addDelegate(this, &PlayerMovement::onWalkTweenFinished);
 }
 
@@ -134,7 +135,8 @@ TileCtrl& PlayerMovement::arrive() {
     mAvatar->currTile = mCurrEndTile;
     mCurrEndTile->hasAvatar = true;
     playOneOfFour("move");
-    for (const auto& dispenser : GameplayScreen::instance()->dispensers) dispenser->followAvatar(*mCurrEndTile);
+    for (const auto& dispenser : GameplayScreen::instance()->dispensers)
+        dispenser->followAvatar(*mCurrEndTile);
     return *mCurrEndTile;
 }
 

@@ -22,7 +22,8 @@ int votesOf(const Puddle& puddle) {
         return (puddle.phLevel == PHUtils::STRONGEST_BASE) - (puddle.phLevel == PHUtils::STRONGEST_ACID);
     int votes = 0;
     for (const TileCtrl* tile : puddle.tiles)
-        votes += (tile->data.substanceType == LiquidType::BASE) - (tile->data.substanceType == LiquidType::ACID);
+        votes +=
+            (tile->data.substanceType == LiquidType::BASE) - (tile->data.substanceType == LiquidType::ACID);
     return votes;
 }
 
@@ -38,7 +39,8 @@ void LiquidChange::meltCube(TileCtrl& tile) {
     renumberPuddles();
     for (TileCtrl* cell : merged->tiles) renewView(*cell, *merged);
 
-    if (PHUtils::isHarmful(merged->phLevel) && std::ranges::any_of(merged->tiles.iterator(), &TileCtrl::hasAvatar))
+    if (PHUtils::isHarmful(merged->phLevel) &&
+        std::ranges::any_of(merged->tiles.iterator(), &TileCtrl::hasAvatar))
         onAvatarHurt.trigger(GameData::LIQUID_HURT);
 }
 

@@ -8,8 +8,9 @@ void ComponentTypes::init() {
 }
 
 bool ComponentTypes::isKnown(std::string_view type) {
-    static const brax::List<std::string> ALL{FLOOR_TILE, FLAME_SWITCH, BURNER, BURNIE_BLOCK, DISPENSER, OUTER_WALL,
-                                             CUBE_REG, CUBE_FLAM, PUDDLE, INNER_WALL, AVATAR, PORTAL};
+    static const brax::List<std::string> ALL{FLOOR_TILE, FLAME_SWITCH, BURNER,   BURNIE_BLOCK,
+                                             DISPENSER,  OUTER_WALL,   CUBE_REG, CUBE_FLAM,
+                                             PUDDLE,     INNER_WALL,   AVATAR,   PORTAL};
     return ALL.contains(type);
 }
 

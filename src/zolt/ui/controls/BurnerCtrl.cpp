@@ -15,7 +15,8 @@ void BurnerCtrl::setUp() {
 
 void BurnerCtrl::setColor(int index) {
     colorIDX = index;
-    for (auto* part : {&tintMC(), &tint2MC()}) brax::DisplayUtils::tintClip(*part, Swatches::colorOf(index), false);
+    for (auto* part : {&tintMC(), &tint2MC()})
+        brax::DisplayUtils::tintClip(*part, Swatches::colorOf(index), false);
 }
 
 void BurnerCtrl::turnOn() {

@@ -42,7 +42,8 @@ void CubeDispenserCtrl::showIdle() {
 }
 
 void CubeDispenserCtrl::followAvatar(const TileCtrl& avatarTile) {
-    const bool inReach = avatarTile.openNeighbors.contains(parentTile) || avatarTile.openDiagonals.contains(parentTile);
+    const bool inReach =
+        avatarTile.openNeighbors.contains(parentTile) || avatarTile.openDiagonals.contains(parentTile);
     if (inReach && !activated) activate();
     if (!inReach && activated) deactivate();
 }

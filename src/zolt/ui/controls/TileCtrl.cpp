@@ -81,7 +81,8 @@ void TileCtrl::findOpenDiagonals() {
     openDiagonals.clear();
     // The sides are those of the diagonal cell that face this one.
     const auto consider = [this](TileCtrl* tile, std::string_view side, std::string_view otherSide) {
-        if (tile && !tile->isOccupied() && !tile->hasDiagonalBlockage(side, otherSide)) openDiagonals.add(tile);
+        if (tile && !tile->isOccupied() && !tile->hasDiagonalBlockage(side, otherSide))
+            openDiagonals.add(tile);
     };
     consider(upperLeft, Dir::DOWN, Dir::RIGHT);
     consider(upperRight, Dir::DOWN, Dir::LEFT);

@@ -60,7 +60,8 @@ void GameplayScreen::setUp() {
     mCubeTooltip = makePopup("InteractionTooltip");
     dispenserTooltip = makePopup("InteractionTooltip");
     mAvatarOuchTimer = make<platform::Timer>(RETRY_WAIT_MS, 1);
-    mAvatarOuchTimer->addEventListener(platform::Timer::TIMER_COMPLETE, this, &GameplayScreen::ouchTimerComplete);
+    mAvatarOuchTimer->addEventListener(platform::Timer::TIMER_COMPLETE, this,
+                                       &GameplayScreen::ouchTimerComplete);
 }
 
 Ref<brax::GuiControl> GameplayScreen::makePopup(const std::string& symbol) {

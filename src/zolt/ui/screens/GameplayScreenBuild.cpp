@@ -59,9 +59,11 @@ std::vector<WallBlockageObj> blockagesOf(const LevelEntry& wall) {
 
 bool GameplayScreen::hasAvatar(const Entries& entries) {
     return std::ranges::any_of(entries, [&](const LevelEntry& start) {
-        if (start.type() != ComponentTypes::AVATAR || !GridUtils::isOnGrid(start.gridX(), start.gridY())) return false;
+        if (start.type() != ComponentTypes::AVATAR || !GridUtils::isOnGrid(start.gridX(), start.gridY()))
+            return false;
         return std::ranges::any_of(entries, [&](const LevelEntry& floor) {
-            return floor.type() == ComponentTypes::FLOOR_TILE && floor.gridX() == start.gridX() && floor.gridY() == start.gridY();
+            return floor.type() == ComponentTypes::FLOOR_TILE && floor.gridX() == start.gridX() &&
+                   floor.gridY() == start.gridY();
         });
     });
 }
@@ -145,7 +147,8 @@ void GameplayScreen::discardBuild() {
 void GameplayScreen::parseWalls(const Entries& entries) {
     for (const LevelEntry& entry : entries) {
         if (!entry.isWall()) continue;
-        const auto art = RoomArt::hasShared(entry.art()) ? as<WallArtCtrl>(RoomArt::shared<Object>(entry.art())) : nullptr;
+        const auto art =
+            RoomArt::hasShared(entry.art()) ? as<WallArtCtrl>(RoomArt::shared<Object>(entry.art())) : nullptr;
         if (!art) {
             warnOfSkipped(entry, "there is no such wall");
             continue;
@@ -176,12 +179,15 @@ void GameplayScreen::parseFloorTiles(const Entries& entries) {
 void GameplayScreen::chooseFloorLooks(Floor floor) {
     if (floor == Floor::NEW) mCurrArtFrames.clear();
     while (mCurrArtFrames.count() < mTileCtrls->count()) mCurrArtFrames.add(TileCtrl::getRandomArtFrame());
-    for (std::size_t i = 0; i < mTileCtrls->count(); ++i) mTileCtrls->getAt(i)->stopAt(mCurrArtFrames.getAt(i));
+    for (std::size_t i = 0; i < mTileCtrls->count(); ++i)
+        mTileCtrls->getAt(i)->stopAt(mCurrArtFrames.getAt(i));
 }
 
 void GameplayScreen::pairBurners() {
     for (const auto& burner : mBurners) {
-        const auto sameColor = [&](const Ref<FlameSwitchCtrl>& plate) { return plate->colorIDX == burner->colorIDX; };
+        const auto sameColor = [&](const Ref<FlameSwitchCtrl>& plate) {
+            return plate->colorIDX == burner->colorIDX;
+        };
         burner->partnerSwitch = mFlameSwitches.single(sameColor).get();
         if (burner->partnerSwitch)
             burner->partnerSwitch->partnerBurner = burner.get();
@@ -194,7 +200,8 @@ void GameplayScreen::initOtherStuff() {
     keyboardMovement = make<KeyboardMovement>(avatar, mCubes);
     mouseMovement = make<MouseMovement>(mTileCtrls, avatar, mCubes, *keyboardMovement);
     keyboardMovement->init(*mouseMovement);
-    for (auto* movement : std::initializer_list<PlayerMovement*>{keyboardMovement.get(), mouseMovement.get()}) {
+    for (auto* movement :
+         std::initializer_list<PlayerMovement*>{keyboardMovement.get(), mouseMovement.get()}) {
         movement->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
         movement->onWin.addDelegate(this, &GameplayScreen::onSuccess);
     }
@@ -204,8 +211,8 @@ void GameplayScreen::initOtherStuff() {
     mLiquidChange->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
 
     mHelpSystem = make<HelpSystem>(infoLayer(), [this] { return isEarlyLevels(); });
-    mHelpSystem->initObjects(*avatar, mPortals, mCubes, hudLayer().couplerBtn(), *mPuddles, dispensers, mBurners,
-                             mFlameSwitches, mBurnieBlocks);
+    mHelpSystem->initObjects(*avatar, mPortals, mCubes, hudLayer().couplerBtn(), *mPuddles, dispensers,
+                             mBurners, mFlameSwitches, mBurnieBlocks);
 }
 
 } // namespace zolt

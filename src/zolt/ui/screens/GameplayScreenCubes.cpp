@@ -38,7 +38,8 @@ void GameplayScreen::addListenersForNewCube(CubeCtrl& cube) {
 
     CubeOverlay* overlay = cube.cubeOverlayRef.get();
     if (!overlay || isEarlyLevels()) return;
-    overlay->button().addEventListener(MouseEvent::CLICK, this, [this, overlay] { onCubeConfigure(*overlay); });
+    overlay->button().addEventListener(MouseEvent::CLICK, this,
+                                       [this, overlay] { onCubeConfigure(*overlay); });
     overlay->addEventListener(MouseEvent::ROLL_OVER, this, [this, overlay] { onCubeOver(*overlay); });
     overlay->addEventListener(MouseEvent::ROLL_OUT, this, [this, overlay] { onCubeOut(*overlay); });
 }
@@ -79,7 +80,8 @@ void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
     mPhaseCtrl->scGraph().onStateChange.addDelegate(this, &GameplayScreen::onStateChange);
     mPhaseCtrl->onPhaseSelectionComplete.addDelegate(this, &GameplayScreen::onPhaseSelectComplete);
     mPhaseCtrl->onCancel.addDelegate(this, [this] { onPhaseSelectComplete(State::SOLID); });
-    mPhaseCtrl->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, [this] { platform::retire(mPhaseCtrl); });
+    mPhaseCtrl->addEventListener(platform::Event::REMOVED_FROM_STAGE, this,
+                                 [this] { platform::retire(mPhaseCtrl); });
     mContent->addChild(mPhaseCtrl);
     mPhaseCtrl->playFrom("toOn");
     GameData::CONFIGURE_MODE = true;

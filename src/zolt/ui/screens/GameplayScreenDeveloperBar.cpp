@@ -52,7 +52,8 @@ void GameplayScreen::onLoadLevel() {
 
 void GameplayScreen::fileLoadComplete() {
     std::string levelString = mFileToLoad->text();
-    if (!hasAvatar(LevelEntry::parseAll(levelString))) return refuseFile("That file is not a level with a start point.");
+    if (!hasAvatar(LevelEntry::parseAll(levelString)))
+        return refuseFile("That file is not a level with a start point.");
     mRecordsProgress = false;
     mLevelSequence.clear();
     GameData::attemptNum = 1;
@@ -71,7 +72,8 @@ void GameplayScreen::onSeqLoadComplete() {
     // Text editors end a file with a line break.
     text.erase(text.find_last_not_of("\r\n") + 1);
     auto sequence = parseSequence(text);
-    if (!std::ranges::all_of(sequence.iterator(), isLevelName)) return refuseFile("That sequence names a level that does not exist.");
+    if (!std::ranges::all_of(sequence.iterator(), isLevelName))
+        return refuseFile("That sequence names a level that does not exist.");
     mRecordsProgress = false;
     mLevelSequence = std::move(sequence);
     mSequenceIDX = 0;

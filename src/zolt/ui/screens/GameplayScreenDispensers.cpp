@@ -23,7 +23,8 @@ constexpr int FIRST_ROW_WITH_ROOM_ABOVE = 3;
 
 void GameplayScreen::addListenersForDispenser(CubeDispenserCtrl& dispenser) {
     DispenserOverlay& overlay = dispenser.overlay();
-    overlay.interactButton().addEventListener(MouseEvent::CLICK, this, [this, &dispenser] { onDispenserInteract(dispenser); });
+    overlay.interactButton().addEventListener(MouseEvent::CLICK, this,
+                                              [this, &dispenser] { onDispenserInteract(dispenser); });
     overlay.addEventListener(MouseEvent::ROLL_OVER, this, [this, &dispenser] { onDispenserOver(dispenser); });
     overlay.addEventListener(MouseEvent::ROLL_OUT, this, [this] { hidePopup(*dispenserTooltip); });
 }

@@ -132,8 +132,8 @@ void GameplayScreen::onLvlSelectClick() {
 
 void GameplayScreen::leaveFor(const Ref<brax::Screen>& next) {
     stopVoiceOver();
-    exit();
     screenManager()->addScreen(next);
+    exit();
 }
 
 void GameplayScreen::exit() {
