@@ -1,0 +1,92 @@
+#include "zolt/Zirez.hpp"
+
+#include "brax/audio/SoundManager.hpp"
+#include "platform/data/ByteArray.hpp"
+#include "zolt/GameTest.hpp"
+#include "zolt/ui/screens/LaunchScreen.hpp"
+
+namespace zolt {
+namespace {
+
+using platform::ByteArray;
+using platform::Point;
+using ZirezTest = tests::GameTest;
+
+int completedCount(const Zirez& zirez) {
+    int count = 0;
+    for (const bool isCompleted : zirez.completedLevels) count += isCompleted;
+    return count;
+}
+
+TEST_F(ZirezTest, TheStageFitsAnyWindowAndStillTakesClicks) {
+    const auto& title = *game.awaitScreen<LaunchScreen>().content();
+    host.resize(1920, 1080);
+    EXPECT_EQ(title.localToGlobal({0, 0}), (Point{166.875, 0}));
+    EXPECT_EQ(title.localToGlobal({940, 640}), (Point{1920 - 166.875, 1080}));
+    host.resize(470, 1000);
+    EXPECT_EQ(title.localToGlobal({940, 640}), (Point{470, 660}));
+    game.startNewGame();
+}
+
+TEST_F(ZirezTest, TheTitleMusicFadesOutAndItsVoiceIsReadyForTheOutro) {
+    game.startNewGame();
+    const brax::SoundThread& music = game.zirez().videDozadIduvura().zirez_st();
+    host.runFor(1000);
+    EXPECT_NEAR(music.volume(), 0.5, 0.05);
+    host.runFor(1100);
+    EXPECT_TRUE(music.isStopped());
+    EXPECT_EQ(music.volume(), 1);
+}
+
+TEST_F(ZirezTest, LoadingMarksTheSavedLevelsAndNeverClearsOne) {
+    game.awaitTitle();
+    const std::string key = "\x0A\x0B\x01\x3BmaxCompletedZeroBasedIndLevel";
+    const std::pair<std::string, int> cases[] = {
+        {"", 0},
+        {"garbage", 0},
+        {key + "\x01\x01", 0},
+        {key + "\x04\x03", 0},
+        {key + "\x04\x03\x01", 4},
+        {key + "\x04\x01\x01", 4},
+        {key + "\x04\x7F\x01", 23},
+    };
+    for (const auto& [bytes, completed] : cases) {
+        game.zirez().load(ByteArray(bytes));
+        EXPECT_EQ(completedCount(game.zirez()), completed) << testing::PrintToString(bytes);
+    }
+}
+
+TEST_F(ZirezTest, ACompletedLevelIsReportedUnderItsNumberAndCompletesThoseBefore) {
+    game.awaitTitle();
+    game.zirez().levelInd = 4;
+    game.zirez().updateCompleteLevel();
+    game.zirez().zoltTracker().ignitedAGas();
+    EXPECT_THAT(game.tasks, testing::ElementsAre("tq_completed_level_5", "tq_ignited_gas_6"));
+    EXPECT_EQ(completedCount(game.zirez()), 5);
+}
+
+TEST_F(ZirezTest, ADesktopKeepsItsWindowAndItsSoundWithoutTheFocus) {
+    game.awaitTitle();
+    host.setFocused(false);
+    EXPECT_FALSE(game.stage().fullScreen);
+    EXPECT_FALSE(game.zirez().videDozadIduvura().muted());
+}
+
+TEST(Tablet, FillsTheScreenAndIsSilentWithoutTheFocus) {
+    tests::TestGame game({.host = {.info = {.playerType = "Desktop"}}});
+    const auto title = game.awaitScreen<LaunchScreen>().content();
+    EXPECT_TRUE(game.stage().fullScreen);
+
+    game.host().setFocused(false);
+    EXPECT_EQ(brax::SoundManager::volume(), 0);
+    game.host().setFocused(true);
+    EXPECT_EQ(brax::SoundManager::volume(), 1);
+
+    game.click(title->clip("muteBtog_mc"));
+    game.host().setFocused(false);
+    game.host().setFocused(true);
+    EXPECT_EQ(brax::SoundManager::volume(), 0) << "the player's own muting holds";
+}
+
+} // namespace
+} // namespace zolt
