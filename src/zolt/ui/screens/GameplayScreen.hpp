@@ -52,6 +52,8 @@ public:
     static GameplayScreen* instance() { return sInstance.lock().get(); }
     /// The walls of the build.
     static inline Level CURR_LEVEL;
+    /// Whether the level of that name comes before cubes learn to change phase.
+    static bool isEarlyLevel(std::string_view name);
 
     // The build. The avatar and the controllers are null while the room is empty.
     Ref<AvatarCtrl> avatar;
@@ -149,7 +151,7 @@ private:
     void openLevel(const std::string& name);
     void loadLevelByName(const std::string& name);
     void onLoadComplete(std::string levelString);
-    bool isEarlyLevels() const;
+    bool isEarlyLevels() const { return isEarlyLevel(mCurrLevelName); }
     bool isTutorial() const;
     void introduceLevel(GuideCue cue);
     void openIntro();

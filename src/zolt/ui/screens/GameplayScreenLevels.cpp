@@ -24,8 +24,8 @@ brax::List<std::string> GameplayScreen::parseSequence(std::string_view text) {
     return brax::List<std::string>::fromArray(platform::split(text, ","));
 }
 
-bool GameplayScreen::isEarlyLevels() const {
-    return mCurrLevelName == "tut_1ID" || mCurrLevelName == "2ID" || mCurrLevelName == "tut_3ID";
+bool GameplayScreen::isEarlyLevel(std::string_view name) {
+    return name == "tut_1ID" || name == "2ID" || name == "tut_3ID";
 }
 
 bool GameplayScreen::isTutorial() const {
