@@ -44,7 +44,8 @@ MouseEvent InputRouter::mouseEvent(EventType<MouseEvent> type, InteractiveObject
 
 void InputRouter::pointerMoved(Point windowPoint) {
     mWindowPoint = windowPoint;
-    send(*retarget(), mouseEvent(MouseEvent::MOUSE_MOVE));
+    const auto target = retarget();
+    send(*target, mouseEvent(MouseEvent::MOUSE_MOVE));
     if (const auto field = as<TextField>(mPressed.lock())) field->pointerDragged(field->mousePosition());
 }
 
