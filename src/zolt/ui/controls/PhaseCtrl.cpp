@@ -2,6 +2,7 @@
 
 #include "brax/audio/SoundManager.hpp"
 #include "brax/content/ContentManager.hpp"
+#include "brax/display/DisplayUtils.hpp"
 #include "platform/input/MouseEvent.hpp"
 #include "zolt/VideDozadIduvura.hpp"
 #include "zolt/Zirez.hpp"
@@ -50,6 +51,10 @@ StateChangeGraph& PhaseCtrl::scGraph() const {
 
 void PhaseCtrl::updateConvertButton(std::string_view state) {
     clip("content_mc.convertBtn_mc.text_mc").stopAt(state);
+}
+
+void PhaseCtrl::tracePointerTarget(const platform::Event& rollOver) {
+    brax::DisplayUtils::backtraceSceneTree(dynamic_cast<DisplayObject&>(*rollOver.target()));
 }
 
 void PhaseCtrl::onConvert() {

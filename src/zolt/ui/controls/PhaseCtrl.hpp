@@ -20,6 +20,11 @@ public:
 
     void updateConvertButton(std::string_view state);
 
+    // For work on the art; nothing wires them.
+    /// Logs the display path of the object that the pointer has rolled over.
+    static void tracePointerTarget(const platform::Event& rollOver);
+    void moveHoverAreaTo(platform::Sprite& holder) { holder.addChild(refTo(&hoverArea())); }
+
 protected:
     void setUp() override;
     void onInfoOff() override;

@@ -17,6 +17,7 @@ void RoomDialog::setUp() {
     mInfoPanel = brax::ContentManager::getContent<InfoPanel>("ui/screens/GameplayScreen(InfoOverlay)");
     mInfoPanel->onOff.addDelegate(this, &RoomDialog::onInfoOff);
 
+    mHoverArea = refTo(&clip("collapseHit_mc"));
     hoverArea().setMouseChildren(false);
     hoverArea().addEventListener(MouseEvent::ROLL_OVER, this, [this] { onHover("toHover", "toFaded"); });
     hoverArea().addEventListener(MouseEvent::ROLL_OUT, this, [this] { onHover("toDefault", "toOpaque"); });

@@ -24,7 +24,7 @@ protected:
         listenToClicks(button, [this, handler] { (static_cast<Dialog*>(this)->*handler)(); });
     }
 
-    platform::MovieClip& hoverArea() const { return clip("collapseHit_mc"); }
+    platform::MovieClip& hoverArea() const { return *mHoverArea; }
     void openInfoPanel();
     virtual void onInfoOff() { hoverArea().playFrom("toOn"); }
     static void stopVoiceOver();
@@ -44,6 +44,7 @@ private:
     void stopInput();
     void leave(bool dismissed);
 
+    Ref<platform::MovieClip> mHoverArea;
     Ref<InfoPanel> mInfoPanel;
     bool mIsClosing = false;
     bool mHasLeft = false;

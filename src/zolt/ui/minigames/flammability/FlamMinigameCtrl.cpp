@@ -82,7 +82,7 @@ void FlamMinigameCtrl::closeHelp() {
 
 void FlamMinigameCtrl::onReplay() {
     closeHelp();
-    showGuide();
+    if (mGuideOverlay.expired()) showGuide();
 }
 
 void FlamMinigameCtrl::onCancel() {
