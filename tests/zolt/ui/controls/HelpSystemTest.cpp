@@ -1,0 +1,85 @@
+#include "brax/io/KeyCodes.hpp"
+#include "zolt/ui/controls/InterfaceTest.hpp"
+
+namespace tests {
+namespace {
+
+using platform::Point;
+
+/// The page that the help box shows over a cell of a level.
+struct Sight {
+    const char* level;
+    int column;
+    int row;
+    const char* page;
+    bool hasTabletPage = false;
+};
+
+constexpr Sight SIGHTS[] = {
+    {"21ID", 1, 1, "acidic"},       {"21ID", 9, 2, "basic"},
+    {"21ID", 9, 0, "exit"},         {"21ID", 2, 4, "dispenser", true},
+    {"21ID", 1, 2, "burner"},       {"21ID", 1, 5, "burnerSwitch"},
+    {"21ID", 0, 0, "woodenBox"},    {"21ID", 2, 5, "avatar", true},
+    {"21ID", 2, 3, "closed"},       {"23ID", 1, 4, "cube", true},
+    {"23ID", 1, 3, "flameCube", true}, {"5ID", 5, 1, "neutral"},
+    {"2ID", 4, 3, "closed"}, // Cubes have no help on the early levels.
+};
+
+class HelpSystemTest : public InterfaceTest {
+protected:
+    static Point cell(int column, int row) {
+        return screen().objectLayer().localToGlobal({column * 70.0 + 35, row * 70.0 + 35});
+    }
+
+    std::string pageAt(Point point) {
+        host.movePointer(point);
+        host.runFor(400);
+        const auto& box = screen().content().clip("infoLayer_mc");
+        return std::string(box.currentLabel() == "off" ? "closed" : box.clip("content_mc").currentLabel());
+    }
+
+    void expectEveryPage(const std::string& suffix) {
+        std::string_view open;
+        for (const Sight& sight : SIGHTS) {
+            if (std::exchange(open, sight.level) != sight.level) game.openLevel(sight.level);
+            EXPECT_EQ(pageAt(cell(sight.column, sight.row)), sight.page + (sight.hasTabletPage ? suffix : ""));
+        }
+        EXPECT_EQ(pageAt(game.hover(hud().couplerBtn())), "coupler" + suffix);
+    }
+};
+
+TEST_F(HelpSystemTest, ExplainsEverythingInTheRoom) {
+    expectEveryPage("");
+}
+
+TEST_F(HelpSystemTest, SpeaksOfTapsOnTheTablet) {
+    becomeTablet();
+    expectEveryPage("Mobile");
+}
+
+TEST_F(HelpSystemTest, GoesByTheShapeOfWhatStandsOnTopAndFollowsARebuild) {
+    game.openLevel("21ID");
+    host.tapKey(brax::KeyCodes::LEFT);
+    host.runFor(400);
+    EXPECT_EQ(pageAt(cell(1, 5)), "avatar") << "it stands on the switch";
+    EXPECT_EQ(pageAt(cell(1, 5) + Point{30, -30}), "closed") << "the corner of its cell is bare floor";
+
+    game.click(hud().localRestartBtn());
+    host.runFor(2000);
+    EXPECT_EQ(pageAt(cell(1, 5)), "burnerSwitch");
+    EXPECT_FALSE(game.reachablePoint(screen().content().clip("infoLayer_mc")));
+}
+
+TEST_F(HelpSystemTest, KeepsQuietUnderAPanelButStillCloses) {
+    game.openLevel("23ID");
+    ASSERT_EQ(pageAt(cell(1, 4)), "cube");
+    host.click(cell(1, 4));
+    ASSERT_TRUE(screen().phaseCtrl());
+
+    EXPECT_EQ(pageAt(cell(1, 0)), "cube");
+    EXPECT_EQ(pageAt(cell(2, 3)), "closed");
+    EXPECT_EQ(pageAt(cell(1, 0)), "closed");
+}
+
+} // namespace
+} // namespace tests
