@@ -30,7 +30,8 @@ protected:
     }
 
     static void collectTexts(const platform::DisplayObject& object, std::vector<std::string>& texts) {
-        if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) texts.push_back(field->text());
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
+            texts.push_back(field->text());
         if (const auto* sprite = object.asSprite())
             for (const auto& child : sprite->children()) collectTexts(*child, texts);
     }
@@ -90,7 +91,8 @@ TEST_F(ContentTest, EveryPageAndObjectiveIsSpokenAndShownOnTheTablet) {
 TEST_F(ContentTest, TheMinigamesLessonIsSpokenAndShown) {
     game.openLevel("11ID");
     game.sounds.clear();
-    const auto lesson = ContentManager::getContent<HalvidCtrl>("ui/screens/GameplayScreen(HalvidFlammabilityID)");
+    const auto lesson =
+        ContentManager::getContent<HalvidCtrl>("ui/screens/GameplayScreen(HalvidFlammabilityID)");
     lesson->init("FlammabilityID");
     screen().halvidLayer().addChild(screen().intro);
     screen().intro->clip("mount_mc").addChild(lesson);

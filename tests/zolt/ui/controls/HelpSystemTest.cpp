@@ -16,12 +16,10 @@ struct Sight {
 };
 
 constexpr Sight SIGHTS[] = {
-    {"21ID", 1, 1, "acidic"},       {"21ID", 9, 2, "basic"},
-    {"21ID", 9, 0, "exit"},         {"21ID", 2, 4, "dispenser", true},
-    {"21ID", 1, 2, "burner"},       {"21ID", 1, 5, "burnerSwitch"},
-    {"21ID", 0, 0, "woodenBox"},    {"21ID", 2, 5, "avatar", true},
-    {"21ID", 2, 3, "closed"},       {"23ID", 1, 4, "cube", true},
-    {"23ID", 1, 3, "flameCube", true}, {"5ID", 5, 1, "neutral"},
+    {"21ID", 1, 1, "acidic"},          {"21ID", 9, 2, "basic"},           {"21ID", 9, 0, "exit"},
+    {"21ID", 2, 4, "dispenser", true}, {"21ID", 1, 2, "burner"},          {"21ID", 1, 5, "burnerSwitch"},
+    {"21ID", 0, 0, "woodenBox"},       {"21ID", 2, 5, "avatar", true},    {"21ID", 2, 3, "closed"},
+    {"23ID", 1, 4, "cube", true},      {"23ID", 1, 3, "flameCube", true}, {"5ID", 5, 1, "neutral"},
     {"2ID", 4, 3, "closed"}, // Cubes have no help on the early levels.
 };
 
@@ -42,7 +40,8 @@ protected:
         std::string_view open;
         for (const Sight& sight : SIGHTS) {
             if (std::exchange(open, sight.level) != sight.level) game.openLevel(sight.level);
-            EXPECT_EQ(pageAt(cell(sight.column, sight.row)), sight.page + (sight.hasTabletPage ? suffix : ""));
+            EXPECT_EQ(pageAt(cell(sight.column, sight.row)),
+                      sight.page + (sight.hasTabletPage ? suffix : ""));
         }
         EXPECT_EQ(pageAt(game.hover(hud().couplerBtn())), "coupler" + suffix);
     }

@@ -14,7 +14,9 @@ class InterfaceTest : public GameTest {
 protected:
     static zolt::GameplayScreen& screen() { return *zolt::GameplayScreen::instance(); }
     static zolt::HudCtrl& hud() { return screen().hudLayer(); }
-    static std::string objective() { return hud().child<platform::TextField>("title_mc.objective_txt").text(); }
+    static std::string objective() {
+        return hud().child<platform::TextField>("title_mc.objective_txt").text();
+    }
 
     /// Null while the guide is not on screen.
     static zolt::HalvidCtrl* guide() {
