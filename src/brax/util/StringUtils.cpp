@@ -71,7 +71,7 @@ std::string StringUtils::group(std::string_view text) {
     std::string grouped(text);
     const std::size_t first = text.starts_with('-') ? 1 : 0;
     for (std::size_t end = std::min(text.find('.'), text.size()); end > first + 3; end -= 3)
-        grouped.insert(end - 3, ",");
+        grouped.insert(end - 3, 1, ',');
     return grouped;
 }
 
