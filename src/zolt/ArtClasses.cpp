@@ -2,6 +2,11 @@
 
 #include "brax/ArtClasses.hpp"
 #include "platform/art/ArtClasses.hpp"
+#include "zolt/levelEditor/controls/BaseGridTile.hpp"
+#include "zolt/levelEditor/controls/ColorPanelCtrl.hpp"
+#include "zolt/levelEditor/controls/DispenserPanelCtrl.hpp"
+#include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
+#include "zolt/levelEditor/controls/InnerWallHoverCtrl.hpp"
 #include "zolt/levelEditor/controls/WallArtCtrl.hpp"
 #include "zolt/ui/controls/AvatarCtrl.hpp"
 #include "zolt/ui/controls/BurnerCtrl.hpp"
@@ -45,6 +50,7 @@ void registerArtClasses() {
     ArtClasses::add<FlamMinigameCtrl, Molecule, SingleAtom, EnergeticMolecule, InertMolecule>();
 
     // The level editor
+    ArtClasses::add<BaseGridTile, InnerWallHoverCtrl, EditorHudCtrl, ColorPanelCtrl, DispenserPanelCtrl>();
 }
 
 } // namespace zolt

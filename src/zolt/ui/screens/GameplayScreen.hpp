@@ -226,6 +226,7 @@ private:
     // The developer bar: GameplayScreenDeveloperBar.cpp.
     using FileHandler = void (GameplayScreen::*)();
     void wireDeveloperBar();
+    void onEdit();
     void askForFile(const platform::FileFilter& filter, FileHandler onLoaded);
     void onLoadLevel();
     void fileLoadComplete();

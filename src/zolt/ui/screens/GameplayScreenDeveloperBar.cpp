@@ -2,10 +2,12 @@
 
 #include "brax/content/ContentManager.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "brax/ui/screen/ScreenManager.hpp"
 #include "brax/vfs/VirtualFile.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/io/FileDialog.hpp"
 #include "zolt/Edition.hpp"
+#include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
@@ -29,8 +31,15 @@ bool isLevelName(const std::string& name) {
 
 void GameplayScreen::wireDeveloperBar() {
     editorHud().setVisible(Edition::current.developer);
+    editorHud().clip("edit_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onEdit);
     editorHud().clip("load_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onLoadLevel);
     editorHud().clip("loadSeq_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::loadSequence);
+}
+
+void GameplayScreen::onEdit() {
+    if (levelEditorScreen || !screenManager()) return;
+    levelEditorScreen = make<LevelEditorScreen>();
+    screenManager()->addScreen(levelEditorScreen);
 }
 
 void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {

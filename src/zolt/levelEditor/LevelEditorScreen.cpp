@@ -1,0 +1,150 @@
+#include "zolt/levelEditor/LevelEditorScreen.hpp"
+
+#include "platform/core/Parking.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/levelEditor/ToolSet.hpp"
+#include "zolt/levelEditor/controls/DispenserPanelCtrl.hpp"
+#include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
+#include "zolt/levelEditor/utils/BaseTileUtils.hpp"
+#include "zolt/levelEditor/utils/EditorArt.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+
+namespace zolt {
+
+namespace {
+
+void giveFocusTo(platform::InteractiveObject& content) {
+    content.focusRect = false;
+    Zirez::instance()->stage().setFocus(&content);
+}
+
+} // namespace
+
+LevelEditorScreen::LevelEditorScreen() : ArtScreen(EditorArt::contentId("EditorGUI")) {
+    sInstance = this;
+}
+
+LevelEditorScreen::~LevelEditorScreen() {
+    if (sInstance == this) sInstance = nullptr;
+}
+
+IDrawingClass* LevelEditorScreen::getDrawingClassByType(std::string_view type) {
+    return sInstance && sInstance->mTools ? sInstance->mTools->byType(type) : nullptr;
+}
+
+EditorHudCtrl& LevelEditorScreen::hud() const {
+    return content()->child<EditorHudCtrl>("hud_mc");
+}
+
+void LevelEditorScreen::loadContent() {
+    ArtScreen::loadContent();
+    makePanels();
+    giveFocusTo(*content());
+
+    hud().onToolSelected.addDelegate(this, &LevelEditorScreen::onToolSelected);
+    hud().onConfirmFloor.addDelegate(this, &LevelEditorScreen::onConfirmFloor);
+    hud().onCancelFloor.addDelegate(this, &LevelEditorScreen::onCancelFloor);
+    hud().onNewLevel.addDelegate(this, [this] { discardLevelFor(&LevelEditorScreen::clearLevel); });
+    hud().onLoad.addDelegate(this, [this] { discardLevelFor(&LevelEditorScreen::startLoad); });
+    hud().onSave.addDelegate(this, &LevelEditorScreen::onSave);
+    hud().onBack.addDelegate(this, &LevelEditorScreen::onBack);
+
+    mGrid.emplace(*content());
+    clearLevel();
+}
+
+void LevelEditorScreen::unloadContent() {
+    ArtScreen::unloadContent();
+    EditorHudCtrl::CURR_PH_VAL = PHUtils::NEUTRAL;
+    EditorHudCtrl::OUT_OF_SWITCHES = false;
+    PuddleUtils::reset();
+    BaseTileUtils::init({});
+    mFileToLoad = nullptr;
+}
+
+void LevelEditorScreen::update(brax::TimeSpan& dt) {
+    ArtScreen::update(dt);
+    if (mDispenserPanel) mDispenserPanel->update(dt);
+}
+
+void LevelEditorScreen::clearLevel() {
+    if (mTools) mTools->deactivateAll();
+    platform::retire(mTools);
+    mCurrentTool = nullptr;
+    mGrid->clear();
+    PuddleUtils::reset();
+    mTools = make<ToolSet>(*mGrid);
+
+    EditorHudCtrl::OUT_OF_SWITCHES = false;
+    hud().turnOffAllButtons();
+    hud().enableNonFloorBtns();
+    hud().closeFloorFlyout();
+}
+
+void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
+    mTools->deactivateAll();
+    if (name == Tools::ERASER) return switchEraser(isOn);
+    if (name == EditorHudCtrl::CUBE_PARENT_TOGGLE) {
+        if (isOn) mCurrentTool = nullptr;
+        return;
+    }
+
+    hud().eraserBtn().setIsOn(false);
+    if (isOn) {
+        chooseTool(name, *button);
+    } else if (name == Tools::FLOOR) {
+        hud().closeFloorFlyout();
+        onCancelFloor();
+    }
+}
+
+void LevelEditorScreen::switchEraser(bool on) {
+    if (on) {
+        mTools->eraser->updateModesSelected(hud().getBtnsSelected());
+        mTools->eraser->activate();
+        if (EditorHudCtrl::OUT_OF_SWITCHES) hud().tempEnableSwitchBtn();
+        mTools->eraser->setInnerWalls();
+    } else {
+        if (EditorHudCtrl::OUT_OF_SWITCHES) hud().disableSwitchBtn();
+        if (mCurrentTool) mCurrentTool->activate();
+    }
+}
+
+void LevelEditorScreen::chooseTool(const std::string& name, brax::ToggleButton& button) {
+    hud().turnOffAllButtons();
+    button.setIsOn(true);
+
+    mCurrentTool = mTools->byName(name);
+    if (mCurrentTool == mTools->cube.get()) mTools->cube->currType = name;
+    if (name == Tools::NEUTRAL) mTools->puddle->setFrame(ComponentTypes::PUDDLE);
+    if (name == Tools::FLOOR) {
+        hud().openFloorFlyout();
+        hud().disableNonFloorBtns();
+    }
+    if (mCurrentTool) mCurrentTool->activate();
+}
+
+void LevelEditorScreen::onConfirmFloor() {
+    hud().enableNonFloorBtns();
+    mTools->floor->deactivate();
+    mTools->outerWall->placeOuterWalls(mGrid->cells());
+    mTools->floor->confirmFloor();
+}
+
+void LevelEditorScreen::onCancelFloor() {
+    mTools->floor->cancelFloor();
+    hud().enableNonFloorBtns();
+    mTools->floor->deactivate();
+}
+
+void LevelEditorScreen::onBack() {
+    mTools->deactivateAll();
+    content()->setMouseInput(false);
+    if (GameplayScreen* gameplay = GameplayScreen::instance()) {
+        giveFocusTo(gameplay->content());
+        platform::retire(gameplay->levelEditorScreen);
+    }
+    exit();
+}
+
+} // namespace zolt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "brax/ui/controls/ToggleButton.hpp"
+#include "platform/io/FileDialog.hpp"
+#include "zolt/levelEditor/EditorGrid.hpp"
+#include "zolt/ui/screens/ArtScreen.hpp"
+
+namespace zolt {
+
+class ColorPanelCtrl;
+class DispenserPanelCtrl;
+class EditorHudCtrl;
+class IDrawingClass;
+struct ToolSet;
+
+/// The screen on which levels are drawn, saved and loaded. It covers the gameplay screen, hands each choice
+/// on the button bar to the right tool, and runs the panels that the tools need.
+class LevelEditorScreen : public ArtScreen {
+public:
+    LevelEditorScreen();
+    ~LevelEditorScreen() override;
+
+    /// The editor that was made last, while it lives.
+    static LevelEditorScreen* instance() { return sInstance; }
+    /// The tool that holds the components of one of the `ComponentTypes`, or null.
+    static IDrawingClass* getDrawingClassByType(std::string_view type);
+
+    brax::Action<int> onDispenserSet;
+    // The colour, and the index of its swatch.
+    brax::Action<std::uint32_t, int> onSwitchSwatchSelected;
+    brax::Action<std::uint32_t, int> onBurnerSwatchSelected;
+
+    // Each does nothing unless the current tool has use for the panel.
+    void showColorSwatchPanel();
+    void showDispenserPanel();
+    void reEnableSwitchColorAt(int index);
+    void reEnableBurnerColorAt(int index);
+
+    std::string generateLevelString() const;
+    /// Replaces the level, unless no entry of the text can be read. The notice panel tells of what is left out.
+    void parseLevelString(std::string_view text);
+
+    void loadContent() override;
+    void unloadContent() override;
+    void update(brax::TimeSpan& dt) override;
+
+private:
+    EditorHudCtrl& hud() const;
+    void clearLevel();
+    void onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn);
+    void switchEraser(bool on);
+    void chooseTool(const std::string& name, brax::ToggleButton& button);
+    void onConfirmFloor();
+    void onCancelFloor();
+    void onBack();
+
+    // LevelEditorScreenPanels.cpp
+    void makePanels();
+    void onColorConfirmed(int index);
+    /// Asks first when there is something to lose.
+    void discardLevelFor(void (LevelEditorScreen::*next)());
+    void showNotice(const std::string& message);
+    void showMessage(const Ref<platform::MovieClip>& panel, const std::string& message);
+
+    // LevelEditorScreenFiles.cpp
+    void onSave();
+    void startLoad();
+    void onFileLoaded();
+
+    static inline LevelEditorScreen* sInstance = nullptr;
+
+    std::optional<EditorGrid> mGrid;
+    Ref<ToolSet> mTools;
+    /// The tool chosen last, even if its button is off again. Never the eraser.
+    IDrawingClass* mCurrentTool = nullptr;
+
+    Ref<ColorPanelCtrl> mColorPanel;
+    Ref<DispenserPanelCtrl> mDispenserPanel;
+    Ref<platform::MovieClip> mConfirmPanel;
+    Ref<platform::MovieClip> mNoticePanel;
+    void (LevelEditorScreen::*mOnYes)() = nullptr;
+    /// Only while a file is being chosen or read.
+    Ref<platform::FileDialog> mFileToLoad;
+};
+
+} // namespace zolt

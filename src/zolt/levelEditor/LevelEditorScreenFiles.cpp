@@ -1,0 +1,65 @@
+#include <fmt/format.h>
+
+#include "platform/core/Parking.hpp"
+#include "platform/events/ErrorEvent.hpp"
+#include "zolt/levelEditor/LevelEditorScreen.hpp"
+#include "zolt/levelEditor/ToolSet.hpp"
+#include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
+#include "zolt/levelEditor/model/LevelFile.hpp"
+
+namespace zolt {
+
+using platform::ErrorEvent;
+using platform::Event;
+using platform::FileDialog;
+
+std::string LevelEditorScreen::generateLevelString() const {
+    return LevelFile::write(mTools->components());
+}
+
+void LevelEditorScreen::onSave() {
+    if (!mTools->floor->current.isEmpty()) return showNotice("Must confirm outer walls before saving!");
+    if (mTools->portal->getConfirmedList().isEmpty() || mTools->avatar->getConfirmedList().isEmpty())
+        return showNotice("Must set start and end points before saving!");
+
+    const auto dialog = make<FileDialog>();
+    dialog->addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
+        showNotice("The level was not saved.\n" + event.text);
+    });
+    dialog->save(generateLevelString(), "Level_Name.zlv");
+}
+
+void LevelEditorScreen::startLoad() {
+    // A new handle would drop the answer of the dialog that is still open.
+    if (mFileToLoad) return;
+    mFileToLoad = make<FileDialog>();
+    mFileToLoad->addEventListener(Event::SELECT, this, [this] { mFileToLoad->load(); });
+    mFileToLoad->addEventListener(Event::CANCEL, this, [this] { platform::retire(mFileToLoad); });
+    mFileToLoad->addEventListener(Event::COMPLETE, this, &LevelEditorScreen::onFileLoaded);
+    mFileToLoad->addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
+        platform::retire(mFileToLoad);
+        showNotice("The level was not loaded.\n" + event.text);
+    });
+    mFileToLoad->browse({{"Zolt Levels (.zlv)", "*.zlv"}});
+}
+
+void LevelEditorScreen::onFileLoaded() {
+    const std::string text = mFileToLoad->text();
+    platform::retire(mFileToLoad);
+    hud().turnOffAllButtons();
+    parseLevelString(text);
+}
+
+void LevelEditorScreen::parseLevelString(std::string_view text) {
+    const LevelFile file = LevelFile::read(text);
+    if (file.entries.empty()) return showNotice("That file holds no level.\nYour level is as it was.");
+
+    clearLevel();
+    for (const LevelEntry& entry : file.entries) mTools->load(entry);
+    if (!mTools->flameSwitch->hasFreeColor()) hud().disableSwitchBtn();
+    if (file.skipped > 0)
+        showNotice(fmt::format("The level was loaded without {} {} that could not be read.", file.skipped,
+                               file.skipped == 1 ? "entry" : "entries"));
+}
+
+} // namespace zolt

@@ -1,0 +1,60 @@
+#include "zolt/levelEditor/controllers/drawing/FloorDrawing.hpp"
+
+#include "zolt/levelEditor/LevelEditorScreen.hpp"
+#include "zolt/levelEditor/model/ComponentExports.hpp"
+#include "zolt/levelEditor/model/EntryWriter.hpp"
+#include "zolt/levelEditor/model/Layers.hpp"
+
+namespace zolt {
+
+void FloorDrawing::deactivate() {
+    DrawingTool::deactivate();
+    mIsPainting = false;
+}
+
+void FloorDrawing::onTileDown(BaseGridTile& cell) {
+    mIsPainting = true;
+    mGrid.baseLayer().addEventListener(platform::MouseEvent::MOUSE_UP, this, &FloorDrawing::onRelease);
+    paint(cell);
+}
+
+void FloorDrawing::onTileDragged(BaseGridTile& cell) {
+    if (mIsPainting) paint(cell);
+}
+
+void FloorDrawing::paint(const BaseGridTile& cell) {
+    if (cell.isFloor) return;
+    current.add(mGrid.place(EntryWriter::onCell(cell, ComponentExports::FLOOR_TILE, Layers::FLOOR, ComponentTypes::FLOOR_TILE)));
+}
+
+void FloorDrawing::confirmFloor() {
+    Components& walls = LevelEditorScreen::getDrawingClassByType(ComponentTypes::INNER_WALL)->getConfirmedList();
+    for (const auto& wall : walls.clone()) {
+        if (wall->parentTile->isFloor) continue;
+        mGrid.remove(wall);
+        walls.remove(wall);
+    }
+    mConfirmed.append(current);
+    current.clear();
+    erased.clear();
+}
+
+void FloorDrawing::cancelFloor() {
+    for (const auto& floor : current) mGrid.remove(floor);
+    current.clear();
+    reAddErased();
+}
+
+void FloorDrawing::reAddErased() {
+    for (const auto& floor : erased) mGrid.restore(floor);
+    mConfirmed.append(erased);
+    erased.clear();
+}
+
+void FloorDrawing::erase(const Ref<GameComponent>& floor) {
+    mGrid.remove(floor);
+    current.remove(floor);
+    if (mConfirmed.remove(floor)) erased.add(floor);
+}
+
+} // namespace zolt

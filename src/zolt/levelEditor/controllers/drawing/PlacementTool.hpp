@@ -1,0 +1,35 @@
+#pragma once
+
+#include "zolt/levelEditor/controllers/drawing/DrawingTool.hpp"
+#include "zolt/levelEditor/model/ComponentExports.hpp"
+#include "zolt/levelEditor/model/EntryWriter.hpp"
+#include "zolt/levelEditor/model/Layers.hpp"
+
+namespace zolt {
+
+/// A tool that puts one object on each floor cell that is pressed.
+class PlacementTool : public DrawingTool {
+public:
+    using DrawingTool::DrawingTool;
+
+    void deactivate() override;
+    /// What it placed last while it has been active, or null. A colour or a count is meant for this one.
+    const Ref<GameComponent>& current() const { return mCurrent; }
+
+protected:
+    virtual LevelEntry entryFor(const BaseGridTile& cell) const = 0;
+    /// Whether it will not go on this floor cell.
+    virtual bool refuses(const BaseGridTile& /*cell*/) const { return false; }
+    virtual void place(const LevelEntry& entry);
+
+    void onTileDown(BaseGridTile& cell) final;
+    /// Gives the current component its colour index or its count.
+    void setExtra(int value);
+
+private:
+    Ref<GameComponent> getComponentByID(const std::string& id) const;
+
+    Ref<GameComponent> mCurrent;
+};
+
+} // namespace zolt

@@ -1,0 +1,52 @@
+#include "zolt/levelEditor/model/LevelFile.hpp"
+
+#include "platform/data/Strings.hpp"
+#include "zolt/levelEditor/model/Layers.hpp"
+#include "zolt/levelEditor/utils/BaseTileUtils.hpp"
+#include "zolt/model/Swatches.hpp"
+#include "zolt/utils/RoomArt.hpp"
+
+namespace zolt {
+
+namespace {
+
+constexpr std::string_view SEPARATOR(&LevelEntry::ENTRY_SEPARATOR, 1);
+
+bool hasColor(const std::string& type) {
+    return type == ComponentTypes::FLAME_SWITCH || type == ComponentTypes::BURNER;
+}
+
+std::size_t fieldsOf(const LevelEntry& entry) {
+    const std::string type = entry.type();
+    if (type == ComponentTypes::PUDDLE) return 9;
+    return entry.isWall() || hasColor(type) || type == ComponentTypes::DISPENSER ? 8 : 7;
+}
+
+bool isReadable(const LevelEntry& entry) {
+    const std::string type = entry.type();
+    if (!ComponentTypes::isKnown(type) || entry.fieldCount() < fieldsOf(entry)) return false;
+    if (hasColor(type) && (entry.extra() < Swatches::NO_COLOR || entry.extra() >= std::ssize(Swatches::COLORS))) return false;
+    if (entry.layer() < 0 || entry.layer() >= Layers::COUNT) return false;
+    return BaseTileUtils::getBaseTileByGridIdx(entry.gridX(), entry.gridY()) && RoomArt::hasShared(entry.art());
+}
+
+} // namespace
+
+LevelFile LevelFile::read(std::string_view text) {
+    LevelFile file;
+    for (const std::string& piece : platform::split(platform::trimmed(text), SEPARATOR)) {
+        if (LevelEntry entry(piece); isReadable(entry))
+            file.entries.push_back(std::move(entry));
+        else
+            ++file.skipped;
+    }
+    return file;
+}
+
+std::string LevelFile::write(const Components& components) {
+    std::vector<std::string> entries;
+    for (const auto& component : components) entries.push_back(component->id);
+    return platform::join(entries, SEPARATOR);
+}
+
+} // namespace zolt

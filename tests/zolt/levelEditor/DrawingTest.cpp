@@ -1,0 +1,179 @@
+#include "zolt/levelEditor/EditorTest.hpp"
+
+namespace tests {
+namespace {
+
+using namespace testing;
+
+class Drawing : public EditorTest {};
+
+TEST_F(Drawing, OuterWallsCloseTheConfirmedFloor) {
+    editor.layFloor({9, 6}, {10, 6});
+    EXPECT_FALSE(editor.button("start_mc").enabled());
+    editor.confirmFloor();
+    EXPECT_THAT(entries("outer"),
+                ElementsAre("TileWallVertical_9_6_7_outer_630_420_left", "TileWallHorizontal_9_6_7_outer_630_420_up",
+                            "TileWallHorizontal_9_6_7_outer_630_490_down", "TileWallVertical_10_6_7_outer_770_420_right",
+                            "TileWallHorizontal_10_6_7_outer_700_420_up", "TileWallHorizontal_10_6_7_outer_700_490_down"));
+
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({10, 6});
+    editor.press("floor_mc");
+    erase({10, 6});
+    EXPECT_THAT(entries("outer"), SizeIs(6));
+    editor.confirmFloor();
+    EXPECT_THAT(entries("outer"), SizeIs(4));
+    EXPECT_THAT(entries("inner"), IsEmpty());
+}
+
+TEST_F(Drawing, CancellingDropsNewFloorAndBringsErasedFloorBack) {
+    makeRoom(2, 1);
+    editor.place("floor_mc", {2, 0});
+    erase({0, 0});
+    editor.click({0, 0});
+    editor.cancelFloor();
+    EXPECT_THAT(entries("floor"), ElementsAre("TileFloor_1_0_0_floor_70_0", "TileFloor_0_0_0_floor_0_0"));
+
+    editor.place("burnie_mc", {2, 0});
+    editor.click({0, 0});
+    EXPECT_THAT(entries("burnieBlock"), ElementsAre("Burnie_0_0_5_burnieBlock_0_0"));
+}
+
+TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
+    makeRoom(4, 1);
+    editor.place("start_mc", {0, 0});
+    editor.place("exit_mc", {1, 0});
+    const auto clickAll = [&](int columns) {
+        for (int x = 0; x < columns; ++x) editor.click({x, 0});
+    };
+    chooseCube("cubeBtn_mc");
+    clickAll(3);
+    clickAll(3);
+    editor.press("cubeFlyout_mc.cubeFlammableBtn_mc");
+    clickAll(5);
+    editor.press("exit_mc");
+    clickAll(3);
+    editor.press("start_mc");
+    clickAll(3);
+    EXPECT_THAT(entries("cube"), ElementsAre("TheCube_2_0_5_cube_140_0"));
+    EXPECT_THAT(entries("cubeFlam"), ElementsAre("TheCube_2_0_5_cubeFlam_140_0", "TheCube_3_0_5_cubeFlam_210_0"));
+    EXPECT_THAT(entries("portal"), ElementsAre("TileLift_1_0_5_portal_70_0"));
+    EXPECT_THAT(entries("avatar"), ElementsAre("CharacterProtag_0_0_4_avatar_0_0"));
+
+    // Of all these, only a flammable cube lets its floor go.
+    editor.press("floor_mc");
+    editor.press("eraser_mc");
+    clickAll(4);
+    EXPECT_THAT(entries("floor"), SizeIs(3));
+}
+
+TEST_F(Drawing, ALoadedStartIsMovedAndFreesItsCell) {
+    loadText("TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;CharacterProtag_0_0_4_avatar_0_0");
+    editor.place("start_mc", {1, 0});
+    EXPECT_FALSE(editor.button("eraser_mc").enabled());
+    editor.place("exit_mc", {0, 0});
+    EXPECT_THAT(entries("avatar"), ElementsAre("CharacterProtag_1_0_4_avatar_70_0"));
+    EXPECT_THAT(entries("portal"), SizeIs(1));
+}
+
+TEST_F(Drawing, ErasingAPuddleRemovesAllOfItAndRenumbersTheRest) {
+    makeRoom(5, 1);
+    editor.place("puddle_mc", {0, 0});
+    editor.drag({{1, 0}, {2, 0}, {3, 0}});
+    editor.click({4, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid6_1_0_1_neutral_70_0_7_2",
+                                                "Liquid46_2_0_1_neutral_140_0_7_2", "Liquid4_3_0_1_neutral_210_0_7_2",
+                                                "Liquid_4_0_1_neutral_280_0_7_3"));
+    erase({2, 0});
+    editor.click({3, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid_4_0_1_neutral_280_0_7_2",
+                                                "Liquid_3_0_1_neutral_210_0_7_3"));
+}
+
+TEST_F(Drawing, ANewPuddleNeverTakesTheNumberOfALoadedOne) {
+    loadText("TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileFloor_2_0_0_floor_140_0;"
+             "Liquid_0_0_1_neutral_0_0_0_3;Liquid_2_0_1_neutral_140_0_14_1");
+    editor.place("puddle_mc", {1, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_0_3", "Liquid_2_0_1_neutral_140_0_14_1",
+                                                "Liquid_1_0_1_neutral_70_0_7_4"));
+    erase({1, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_0_1", "Liquid_2_0_1_neutral_140_0_14_2"));
+}
+
+TEST_F(Drawing, ThePHIsKeptOnItsScale) {
+    struct Case {
+        const char* typed;
+        const char* field;
+        const char* ph;
+    };
+    editor.press("puddle_mc");
+    const auto text = [&](const char* name) {
+        return editor.button("setpH_mc.content_mc").child<platform::TextField>(name).text();
+    };
+    for (const Case each : {Case{"99", "14", "14"}, {"", "0", "0"}, {"07", "07", "7"}, {"-1x23", "12", "12"}}) {
+        editor.setPH(each.typed);
+        EXPECT_EQ(text("newpH_txt"), each.field);
+        EXPECT_EQ(text("currentpH_txt"), each.ph);
+    }
+}
+
+TEST_F(Drawing, ACountGoesToTheDispenserPlacedLast) {
+    makeRoom(3, 1);
+    editor.place("dispenser_mc", {0, 0});
+    editor.click({1, 0});
+    editor.click({5, 5});
+    editor.setCubeCount("");
+    editor.click({2, 0});
+    host.type("9");
+    editor.answer("cancelBtn_mc");
+    EXPECT_THAT(entries("dispenser"),
+                ElementsAre("CubeDispenserArt_0_0_5_dispenser_0_0_1", "CubeDispenserArt_1_0_5_dispenser_70_0_0",
+                            "CubeDispenserArt_2_0_5_dispenser_140_0_1"));
+}
+
+TEST_F(Drawing, EachColourServesOneSwitchUntilThatIsErased) {
+    makeRoom(8, 1);
+    editor.press("switch_mc");
+    for (int i = 0; i < 7; ++i) {
+        editor.click({i, 0});
+        EXPECT_FALSE(editor.panelButton("confirmBtn_mc").enabled());
+        EXPECT_EQ(editor.swatch(0).enabled(), i == 0);
+        editor.chooseColor(i);
+    }
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+    loadText(editor.screen().generateLevelString());
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+
+    // The eraser lends the button, so that a switch can be erased. No eighth can be placed meanwhile.
+    editor.press("burnie_mc");
+    editor.press("eraser_mc");
+    editor.place("switch_mc", {7, 0});
+    EXPECT_THAT(entries("flameSwitch"), SizeIs(7));
+    erase({3, 0});
+    EXPECT_TRUE(editor.button("switch_mc").enabled());
+    editor.click({7, 0});
+    editor.chooseColor(3);
+    EXPECT_EQ(entries("flameSwitch").back(), "Switch_7_0_5_flameSwitch_490_0_3");
+}
+
+TEST_F(Drawing, APassedOverColourPanelSpoilsNothing) {
+    makeRoom(4, 1);
+    editor.place("switch_mc", {0, 0});
+    editor.place("flame_mc", {1, 0});
+    game.click(editor.swatch(2));
+    editor.click({2, 0});
+    editor.answer("confirmBtn_mc");
+
+    // The tool has forgotten this burner by the time that the colour comes.
+    editor.click({3, 0});
+    editor.press("flame_mc");
+    editor.press("flame_mc");
+    editor.chooseColor(4);
+    EXPECT_THAT(entries("flameSwitch"), ElementsAre(EndsWith("_-1")));
+    EXPECT_THAT(entries("burner"), AllOf(SizeIs(3), Each(EndsWith("_-1"))));
+    editor.click({0, 0});
+    EXPECT_TRUE(editor.swatch(4).enabled());
+}
+
+} // namespace
+} // namespace tests

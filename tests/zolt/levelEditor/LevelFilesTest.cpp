@@ -1,0 +1,207 @@
+#include "brax/io/KeyCodes.hpp"
+#include "driver/RoomPlayer.hpp"
+#include "platform/io/Files.hpp"
+#include "zolt/levelEditor/EditorTest.hpp"
+#include "zolt/levelEditor/utils/PuddleUtils.hpp"
+
+namespace tests {
+namespace {
+
+using namespace testing;
+using platform::readFile;
+
+class LevelFiles : public EditorTest {
+protected:
+    const std::filesystem::path file = folder.path() / "my level.zlv";
+    const std::string corridor = "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;"
+                                 "CharacterProtag_0_0_4_avatar_0_0;TileLift_1_0_5_portal_70_0";
+};
+
+TEST_F(LevelFiles, ALevelDrawnWithEveryToolIsSavedLoadedAndWon) {
+    editor.layFloor({1, 1}, {6, 3});
+    erase({6, 3});
+    editor.confirmFloor();
+    editor.place("dispenser_mc", {1, 3});
+    editor.setCubeCount("12");
+    editor.place("burnie_mc", {2, 3});
+    erase({2, 3});
+    editor.click({5, 1});
+    editor.place("flame_mc", {4, 2});
+    editor.chooseColor(5);
+    editor.place("switch_mc", {2, 1});
+    editor.chooseColor(5);
+    editor.place("exit_mc", {6, 1});
+    editor.place("start_mc", {2, 2});
+    editor.click({1, 1});
+    chooseCube("cubeBtn_mc");
+    editor.click({2, 3});
+    chooseCube("cubeFlammableBtn_mc");
+    editor.click({3, 2});
+    editor.place("puddle_mc", {1, 2});
+    editor.setPH("0");
+    editor.drag({{4, 3}, {5, 3}, {5, 2}});
+    erase({1, 2});
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({2, 1});
+    editor.clickTopEdge({3, 3});
+    editor.press("eraser_mc");
+    editor.clickLeftEdge({2, 1});
+    editor.save(file);
+
+    const std::string saved = readFile(file);
+    EXPECT_THAT(saved, StartsWith("TileFloor_1_1_0_floor_70_70;TileFloor_2_1_0_floor_140_70;"));
+    EXPECT_THAT(saved, HasSubstr(";TileFloor_5_3_0_floor_350_210;"
+                                 "TileWallHorizontal_3_3_6_inner_210_210_up;"
+                                 "Liquid6_4_3_1_neutral_280_210_0_1;"
+                                 "Liquid48_5_3_1_neutral_350_210_0_1;"
+                                 "Liquid2_5_2_1_neutral_350_140_0_1;"
+                                 "TheCube_2_3_5_cube_140_210;"
+                                 "TheCube_3_2_5_cubeFlam_210_140;"
+                                 "CharacterProtag_1_1_4_avatar_70_70;"
+                                 "TileLift_6_1_5_portal_420_70;"
+                                 "Switch_2_1_5_flameSwitch_140_70_5;"
+                                 "PilotFlame_4_2_5_burner_280_140_5;"
+                                 "Burnie_5_1_5_burnieBlock_350_70;"
+                                 "CubeDispenserArt_1_3_5_dispenser_70_210_12;"
+                                 "TileWallVertical_1_1_7_outer_70_70_left;"));
+    EXPECT_EQ(host.fileDialogs().back().defaultName, "Level_Name.zlv");
+
+    editor.load(file);
+    editor.save(folder.path() / "again.zlv");
+    EXPECT_EQ(readFile(folder.path() / "again.zlv"), saved);
+
+    editor.press("back_btn");
+    auto& gameplay = game.awaitScreen<zolt::GameplayScreen>();
+    host.answerFileDialog(file);
+    game.click(gameplay.editorHud().clip("load_btn"));
+    tools::RoomPlayer room(game, gameplay);
+    host.runFor(3000);
+    // Pushes the flammable cube onto the burner, and lights that to burn the crate before the lift.
+    for (const char* move : {"down", "right", "right", "left", "up"}) room.perform(move);
+    EXPECT_THAT(room.board(), Not(HasSubstr("wood")));
+    for (int step = 0; step < 4; ++step) room.perform("right");
+    EXPECT_EQ(room.board(), "won");
+}
+
+TEST_F(LevelFiles, EveryBuiltInLevelLoadsAndSavesUnchanged) {
+    int levels = 0;
+    for (const auto& level : std::filesystem::directory_iterator(sourceFolder() / "content/data/levels")) {
+        editor.load(level.path());
+        ASSERT_EQ(editor.message(), "") << level;
+        editor.save(file);
+        EXPECT_EQ(readFile(file), readFile(level)) << level;
+        ++levels;
+    }
+    EXPECT_GE(levels, 23);
+}
+
+TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
+    const auto refusal = [&] {
+        editor.press("export_btn");
+        const std::string message = editor.message();
+        editor.answer("okBtn_mc");
+        return message;
+    };
+    editor.layFloor({0, 0}, {1, 0});
+    EXPECT_EQ(refusal(), "Must confirm outer walls before saving!");
+    editor.confirmFloor();
+    editor.place("exit_mc", {1, 0});
+    EXPECT_EQ(refusal(), "Must set start and end points before saving!");
+    erase({1, 0});
+    editor.place("start_mc", {0, 0});
+    EXPECT_EQ(refusal(), "Must set start and end points before saving!");
+    EXPECT_THAT(host.fileDialogs(), IsEmpty());
+}
+
+TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
+    const std::vector<std::string> bad{
+        "", "TheCube_0_0_5_cube_0", "TheCube_0_0_5_Cube_0_0", "TheCube_11_0_5_cube_0_0", "TheCube_0_-1_5_cube_0_0",
+        "TheCube_0_0_8_cube_0_0", "TheCube_0_0_-1_cube_0_0", "Nothing_0_0_5_cube_0_0", "TheCube)_0_0_5_cube_0_0",
+        "Switch_0_0_5_flameSwitch_0_0", "Switch_0_0_5_flameSwitch_0_0_7", "PilotFlame_0_0_5_burner_0_0_-2",
+        "Liquid_0_0_1_neutral_0_0_7"};
+    loadText(platform::join(bad, ";") + ";" + corridor + "\r\n");
+    EXPECT_THAT(editor.message(), HasSubstr("without 13 entries"));
+    EXPECT_EQ(editor.screen().generateLevelString(), corridor);
+}
+
+TEST_F(LevelFiles, ArtThatDoesNotSuitItsTypeDoesNoHarm) {
+    const std::string odd = "TileFloor_0_0_0_floor_0_0;TileWallVerticalHover_0_0_6_inner_0_0_left;"
+                            "Switch_0_0_1_neutral_0_0_99_x;Burnie_0_0_5_cubeFlam_0_0;TileLift_0_0_5_flameSwitch_0_0_2;"
+                            "TheCube_0_0_5_dispenser_0_0_3";
+    loadText(odd);
+    EXPECT_EQ(editor.screen().generateLevelString(), odd);
+    for (const char* tool : {"interiorWall_mc", "puddle_mc", "switch_mc", "dispenser_mc"}) {
+        editor.press(tool);
+        erase({0, 0});
+    }
+    EXPECT_EQ(editor.screen().generateLevelString(), "TileFloor_0_0_0_floor_0_0;Burnie_0_0_5_cubeFlam_0_0");
+}
+
+TEST_F(LevelFiles, FailuresAreReportedAndLoseNothing) {
+    loadText(corridor);
+    const auto expectNotice = [&](const char* words) {
+        EXPECT_THAT(editor.message(), HasSubstr(words));
+        editor.answer("okBtn_mc");
+        EXPECT_EQ(editor.screen().generateLevelString(), corridor);
+    };
+    for (const char* text : {"", "Dear parents;", "\xff\xfe_\x01"}) {
+        loadText(text);
+        expectNotice("holds no level");
+    }
+    editor.load(folder.path() / "missing.zlv");
+    expectNotice("not loaded");
+    editor.save(folder.path() / "no folder" / "level.zlv");
+    expectNotice("not saved");
+
+    // A cancelled dialog is no failure.
+    editor.load({});
+    EXPECT_EQ(editor.message(), "");
+    EXPECT_EQ(editor.screen().generateLevelString(), corridor);
+    loadText("TileFloor_2_2_0_floor_140_140");
+    EXPECT_THAT(entries("floor"), SizeIs(1));
+}
+
+TEST_F(LevelFiles, NewAsksOnlyWhenThereIsSomethingToLose) {
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), "");
+
+    editor.layFloor({0, 0}, {0, 0});
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), "Are you sure?  You haven't saved yet!  All current edits will be lost!");
+    editor.answer("noBtn_mc");
+    editor.confirmFloor();
+    EXPECT_THAT(entries("floor"), SizeIs(1));
+
+    editor.press("newLevel_mc");
+    editor.answer("yesBtn_mc");
+    editor.place("start_mc", {0, 0});
+    EXPECT_EQ(editor.screen().generateLevelString(), "");
+}
+
+TEST_F(LevelFiles, TheNextVisitStartsAfresh) {
+    makeRoom(3, 1);
+    editor.press("puddle_mc");
+    editor.setPH("2");
+    editor.click({0, 0});
+    editor.click({1, 0});
+    editor.press("back_btn");
+
+    editor.open();
+    EXPECT_TRUE(zolt::PuddleUtils::ALL_PUDDLES.isEmpty());
+    makeRoom(3, 1);
+    editor.place("puddle_mc", {2, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_2_0_1_neutral_140_0_7_1"));
+}
+
+TEST_F(LevelFiles, KeysInTheEditorDoNotMoveTheAvatarBehindIt) {
+    tools::RoomPlayer room(game, *zolt::GameplayScreen::instance());
+    const std::string before = room.board();
+    for (const int key : {brax::KeyCodes::LEFT, brax::KeyCodes::UP, brax::KeyCodes::RIGHT, brax::KeyCodes::DOWN}) {
+        host.tapKey(key);
+        host.runFor(500);
+        EXPECT_EQ(room.board(), before);
+    }
+}
+
+} // namespace
+} // namespace tests
