@@ -74,7 +74,8 @@ void EditorPlayer::setPH(std::string_view digits) {
 DisplayObject* EditorPlayer::findInPanel(std::string_view path) const {
     for (const auto& child : screen().content()->children() | std::views::reverse) {
         const auto* panel = child->asSprite();
-        if (auto* part = panel ? panel->findChild<DisplayObject>("content_mc." + std::string(path)) : nullptr) return part;
+        if (auto* part = panel ? panel->findChild<DisplayObject>("content_mc." + std::string(path)) : nullptr)
+            return part;
     }
     return nullptr;
 }

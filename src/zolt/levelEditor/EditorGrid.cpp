@@ -1,7 +1,7 @@
 #include "zolt/levelEditor/EditorGrid.hpp"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "brax/display/DisplayUtils.hpp"
 #include "zolt/levelEditor/model/Layers.hpp"
@@ -13,8 +13,8 @@ namespace zolt {
 namespace {
 
 constexpr std::array<std::string_view, Layers::COUNT> LAYER_NAMES{
-    "floorLayer_mc", "liquidLayer_mc", "shadowLayer_mc", "lightingLayer_mc",
-    "avatarLayer_mc", "objectLayer_mc", "innerWalls_mc", "outerWalls_mc"};
+    "floorLayer_mc",  "liquidLayer_mc", "shadowLayer_mc", "lightingLayer_mc",
+    "avatarLayer_mc", "objectLayer_mc", "innerWalls_mc",  "outerWalls_mc"};
 
 BaseGridTile* cellOf(const LevelEntry& entry) {
     return BaseTileUtils::getBaseTileByGridIdx(entry.gridX(), entry.gridY());
@@ -43,7 +43,8 @@ platform::Sprite& EditorGrid::layer(int index) const {
 
 Ref<GameComponent> EditorGrid::place(const LevelEntry& entry, Ref<platform::MovieClip> art) {
     if (!art) art = EditorArt::forEntry(entry);
-    auto component = make<GameComponent>(entry.text(), cellOf(entry), entry.layer(), std::move(art), entry.type());
+    auto component =
+        make<GameComponent>(entry.text(), cellOf(entry), entry.layer(), std::move(art), entry.type());
     restore(component);
     rewrite(component, entry);
     return component;
@@ -57,8 +58,10 @@ void EditorGrid::rewrite(const Ref<GameComponent>& component, const LevelEntry& 
     }
     const std::string& type = component->type;
     component->id = entry.text();
-    if (type == ComponentTypes::PUDDLE) component->puddleId = component->parentTile->puddleID = entry.puddleID();
-    if (type == ComponentTypes::FLAME_SWITCH || type == ComponentTypes::BURNER) component->colorIDX = entry.extra();
+    if (type == ComponentTypes::PUDDLE)
+        component->puddleId = component->parentTile->puddleID = entry.puddleID();
+    if (type == ComponentTypes::FLAME_SWITCH || type == ComponentTypes::BURNER)
+        component->colorIDX = entry.extra();
     EditorArt::dress(*component->art, entry);
 }
 

@@ -39,7 +39,8 @@ public:
     void reEnableBurnerColorAt(int index);
 
     std::string generateLevelString() const;
-    /// Replaces the level, unless no entry of the text can be read. The notice panel tells of what is left out.
+    /// Replaces the level, unless no entry of the text can be read. The notice panel tells of what is left
+    /// out.
     void parseLevelString(std::string_view text);
 
     void loadContent() override;

@@ -16,13 +16,17 @@ void LevelEditorScreen::makePanels() {
     mColorPanel->onConfirm.addDelegate(this, &LevelEditorScreen::onColorConfirmed);
 
     mConfirmPanel = EditorArt::own("ConfirmPanel");
-    mConfirmPanel->clip("content_mc.noBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] { mConfirmPanel->removeFromParent(); });
+    mConfirmPanel->clip("content_mc.noBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
+        mConfirmPanel->removeFromParent();
+    });
     mConfirmPanel->clip("content_mc.yesBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
         mConfirmPanel->removeFromParent();
         (this->*mOnYes)();
     });
     mNoticePanel = EditorArt::own("NoticePanel");
-    mNoticePanel->clip("content_mc.okBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] { mNoticePanel->removeFromParent(); });
+    mNoticePanel->clip("content_mc.okBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
+        mNoticePanel->removeFromParent();
+    });
 }
 
 void LevelEditorScreen::showColorSwatchPanel() {
@@ -50,7 +54,8 @@ void LevelEditorScreen::reEnableBurnerColorAt(int index) {
 }
 
 void LevelEditorScreen::showDispenserPanel() {
-    if (mCurrentTool == mTools->dispenser.get()) mDispenserPanel->ask(*content(), DispenserDrawing::DEFAULT_NUM_CUBES);
+    if (mCurrentTool == mTools->dispenser.get())
+        mDispenserPanel->ask(*content(), DispenserDrawing::DEFAULT_NUM_CUBES);
 }
 
 void LevelEditorScreen::discardLevelFor(void (LevelEditorScreen::*next)()) {

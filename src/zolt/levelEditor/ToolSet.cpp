@@ -5,8 +5,8 @@
 namespace zolt {
 
 std::array<IDrawingClass*, 11> ToolSet::list() const {
-    return {eraser.get(), floor.get(), innerWall.get(), puddle.get(), cube.get(), avatar.get(), portal.get(),
-            flameSwitch.get(), burner.get(), burnieBlock.get(), dispenser.get()};
+    return {eraser.get(), floor.get(),       innerWall.get(), puddle.get(),      cube.get(),     avatar.get(),
+            portal.get(), flameSwitch.get(), burner.get(),    burnieBlock.get(), dispenser.get()};
 }
 
 IDrawingClass* ToolSet::byType(std::string_view type) const {
@@ -41,8 +41,9 @@ void ToolSet::deactivateAll() const {
 }
 
 bool ToolSet::holdsAnything() const {
-    return !floor->current.isEmpty() ||
-           std::ranges::any_of(list(), [](IDrawingClass* tool) { return !tool->getConfirmedList().isEmpty(); });
+    return !floor->current.isEmpty() || std::ranges::any_of(list(), [](IDrawingClass* tool) {
+        return !tool->getConfirmedList().isEmpty();
+    });
 }
 
 Components ToolSet::components() const {

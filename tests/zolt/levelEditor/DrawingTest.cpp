@@ -11,10 +11,12 @@ TEST_F(Drawing, OuterWallsCloseTheConfirmedFloor) {
     editor.layFloor({9, 6}, {10, 6});
     EXPECT_FALSE(editor.button("start_mc").enabled());
     editor.confirmFloor();
-    EXPECT_THAT(entries("outer"),
-                ElementsAre("TileWallVertical_9_6_7_outer_630_420_left", "TileWallHorizontal_9_6_7_outer_630_420_up",
-                            "TileWallHorizontal_9_6_7_outer_630_490_down", "TileWallVertical_10_6_7_outer_770_420_right",
-                            "TileWallHorizontal_10_6_7_outer_700_420_up", "TileWallHorizontal_10_6_7_outer_700_490_down"));
+    EXPECT_THAT(entries("outer"), ElementsAre("TileWallVertical_9_6_7_outer_630_420_left",
+                                              "TileWallHorizontal_9_6_7_outer_630_420_up",
+                                              "TileWallHorizontal_9_6_7_outer_630_490_down",
+                                              "TileWallVertical_10_6_7_outer_770_420_right",
+                                              "TileWallHorizontal_10_6_7_outer_700_420_up",
+                                              "TileWallHorizontal_10_6_7_outer_700_490_down"));
 
     editor.press("interiorWall_mc");
     editor.clickLeftEdge({10, 6});
@@ -56,7 +58,8 @@ TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     editor.press("start_mc");
     clickAll(3);
     EXPECT_THAT(entries("cube"), ElementsAre("TheCube_2_0_5_cube_140_0"));
-    EXPECT_THAT(entries("cubeFlam"), ElementsAre("TheCube_2_0_5_cubeFlam_140_0", "TheCube_3_0_5_cubeFlam_210_0"));
+    EXPECT_THAT(entries("cubeFlam"),
+                ElementsAre("TheCube_2_0_5_cubeFlam_140_0", "TheCube_3_0_5_cubeFlam_210_0"));
     EXPECT_THAT(entries("portal"), ElementsAre("TileLift_1_0_5_portal_70_0"));
     EXPECT_THAT(entries("avatar"), ElementsAre("CharacterProtag_0_0_4_avatar_0_0"));
 
@@ -81,23 +84,28 @@ TEST_F(Drawing, ErasingAPuddleRemovesAllOfItAndRenumbersTheRest) {
     editor.place("puddle_mc", {0, 0});
     editor.drag({{1, 0}, {2, 0}, {3, 0}});
     editor.click({4, 0});
-    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid6_1_0_1_neutral_70_0_7_2",
-                                                "Liquid46_2_0_1_neutral_140_0_7_2", "Liquid4_3_0_1_neutral_210_0_7_2",
-                                                "Liquid_4_0_1_neutral_280_0_7_3"));
+    EXPECT_THAT(entries("neutral"),
+                ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid6_1_0_1_neutral_70_0_7_2",
+                            "Liquid46_2_0_1_neutral_140_0_7_2", "Liquid4_3_0_1_neutral_210_0_7_2",
+                            "Liquid_4_0_1_neutral_280_0_7_3"));
     erase({2, 0});
     editor.click({3, 0});
-    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid_4_0_1_neutral_280_0_7_2",
-                                                "Liquid_3_0_1_neutral_210_0_7_3"));
+    EXPECT_THAT(entries("neutral"),
+                ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid_4_0_1_neutral_280_0_7_2",
+                            "Liquid_3_0_1_neutral_210_0_7_3"));
 }
 
 TEST_F(Drawing, ANewPuddleNeverTakesTheNumberOfALoadedOne) {
-    loadText("TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileFloor_2_0_0_floor_140_0;"
-             "Liquid_0_0_1_neutral_0_0_0_3;Liquid_2_0_1_neutral_140_0_14_1");
+    loadText(
+        "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileFloor_2_0_0_floor_140_0;"
+        "Liquid_0_0_1_neutral_0_0_0_3;Liquid_2_0_1_neutral_140_0_14_1");
     editor.place("puddle_mc", {1, 0});
-    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_0_3", "Liquid_2_0_1_neutral_140_0_14_1",
-                                                "Liquid_1_0_1_neutral_70_0_7_4"));
+    EXPECT_THAT(entries("neutral"),
+                ElementsAre("Liquid_0_0_1_neutral_0_0_0_3", "Liquid_2_0_1_neutral_140_0_14_1",
+                            "Liquid_1_0_1_neutral_70_0_7_4"));
     erase({1, 0});
-    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_0_0_1_neutral_0_0_0_1", "Liquid_2_0_1_neutral_140_0_14_2"));
+    EXPECT_THAT(entries("neutral"),
+                ElementsAre("Liquid_0_0_1_neutral_0_0_0_1", "Liquid_2_0_1_neutral_140_0_14_2"));
 }
 
 TEST_F(Drawing, ThePHIsKeptOnItsScale) {
@@ -110,7 +118,8 @@ TEST_F(Drawing, ThePHIsKeptOnItsScale) {
     const auto text = [&](const char* name) {
         return editor.button("setpH_mc.content_mc").child<platform::TextField>(name).text();
     };
-    for (const Case each : {Case{"99", "14", "14"}, {"", "0", "0"}, {"07", "07", "7"}, {"-1x23", "12", "12"}}) {
+    for (const Case each :
+         {Case{"99", "14", "14"}, {"", "0", "0"}, {"07", "07", "7"}, {"-1x23", "12", "12"}}) {
         editor.setPH(each.typed);
         EXPECT_EQ(text("newpH_txt"), each.field);
         EXPECT_EQ(text("currentpH_txt"), each.ph);
@@ -126,9 +135,9 @@ TEST_F(Drawing, ACountGoesToTheDispenserPlacedLast) {
     editor.click({2, 0});
     host.type("9");
     editor.answer("cancelBtn_mc");
-    EXPECT_THAT(entries("dispenser"),
-                ElementsAre("CubeDispenserArt_0_0_5_dispenser_0_0_1", "CubeDispenserArt_1_0_5_dispenser_70_0_0",
-                            "CubeDispenserArt_2_0_5_dispenser_140_0_1"));
+    EXPECT_THAT(entries("dispenser"), ElementsAre("CubeDispenserArt_0_0_5_dispenser_0_0_1",
+                                                  "CubeDispenserArt_1_0_5_dispenser_70_0_0",
+                                                  "CubeDispenserArt_2_0_5_dispenser_140_0_1"));
 }
 
 TEST_F(Drawing, EachColourServesOneSwitchUntilThatIsErased) {

@@ -13,8 +13,9 @@ using platform::readFile;
 class LevelFiles : public EditorTest {
 protected:
     const std::filesystem::path file = folder.path() / "my level.zlv";
-    const std::string corridor = "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;"
-                                 "CharacterProtag_0_0_4_avatar_0_0;TileLift_1_0_5_portal_70_0";
+    const std::string corridor =
+        "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;"
+        "CharacterProtag_0_0_4_avatar_0_0;TileLift_1_0_5_portal_70_0";
 };
 
 TEST_F(LevelFiles, ALevelDrawnWithEveryToolIsSavedLoadedAndWon) {
@@ -114,20 +115,29 @@ TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
 }
 
 TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
-    const std::vector<std::string> bad{
-        "", "TheCube_0_0_5_cube_0", "TheCube_0_0_5_Cube_0_0", "TheCube_11_0_5_cube_0_0", "TheCube_0_-1_5_cube_0_0",
-        "TheCube_0_0_8_cube_0_0", "TheCube_0_0_-1_cube_0_0", "Nothing_0_0_5_cube_0_0", "TheCube)_0_0_5_cube_0_0",
-        "Switch_0_0_5_flameSwitch_0_0", "Switch_0_0_5_flameSwitch_0_0_7", "PilotFlame_0_0_5_burner_0_0_-2",
-        "Liquid_0_0_1_neutral_0_0_7"};
+    const std::vector<std::string> bad{"",
+                                       "TheCube_0_0_5_cube_0",
+                                       "TheCube_0_0_5_Cube_0_0",
+                                       "TheCube_11_0_5_cube_0_0",
+                                       "TheCube_0_-1_5_cube_0_0",
+                                       "TheCube_0_0_8_cube_0_0",
+                                       "TheCube_0_0_-1_cube_0_0",
+                                       "Nothing_0_0_5_cube_0_0",
+                                       "TheCube)_0_0_5_cube_0_0",
+                                       "Switch_0_0_5_flameSwitch_0_0",
+                                       "Switch_0_0_5_flameSwitch_0_0_7",
+                                       "PilotFlame_0_0_5_burner_0_0_-2",
+                                       "Liquid_0_0_1_neutral_0_0_7"};
     loadText(platform::join(bad, ";") + ";" + corridor + "\r\n");
     EXPECT_THAT(editor.message(), HasSubstr("without 13 entries"));
     EXPECT_EQ(editor.screen().generateLevelString(), corridor);
 }
 
 TEST_F(LevelFiles, ArtThatDoesNotSuitItsTypeDoesNoHarm) {
-    const std::string odd = "TileFloor_0_0_0_floor_0_0;TileWallVerticalHover_0_0_6_inner_0_0_left;"
-                            "Switch_0_0_1_neutral_0_0_99_x;Burnie_0_0_5_cubeFlam_0_0;TileLift_0_0_5_flameSwitch_0_0_2;"
-                            "TheCube_0_0_5_dispenser_0_0_3";
+    const std::string odd =
+        "TileFloor_0_0_0_floor_0_0;TileWallVerticalHover_0_0_6_inner_0_0_left;"
+        "Switch_0_0_1_neutral_0_0_99_x;Burnie_0_0_5_cubeFlam_0_0;TileLift_0_0_5_flameSwitch_0_0_2;"
+        "TheCube_0_0_5_dispenser_0_0_3";
     loadText(odd);
     EXPECT_EQ(editor.screen().generateLevelString(), odd);
     for (const char* tool : {"interiorWall_mc", "puddle_mc", "switch_mc", "dispenser_mc"}) {
@@ -196,7 +206,8 @@ TEST_F(LevelFiles, TheNextVisitStartsAfresh) {
 TEST_F(LevelFiles, KeysInTheEditorDoNotMoveTheAvatarBehindIt) {
     tools::RoomPlayer room(game, *zolt::GameplayScreen::instance());
     const std::string before = room.board();
-    for (const int key : {brax::KeyCodes::LEFT, brax::KeyCodes::UP, brax::KeyCodes::RIGHT, brax::KeyCodes::DOWN}) {
+    for (const int key :
+         {brax::KeyCodes::LEFT, brax::KeyCodes::UP, brax::KeyCodes::RIGHT, brax::KeyCodes::DOWN}) {
         host.tapKey(key);
         host.runFor(500);
         EXPECT_EQ(room.board(), before);

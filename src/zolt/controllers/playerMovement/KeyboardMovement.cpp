@@ -6,6 +6,7 @@
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/AvatarCtrl.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
 
 namespace zolt {
 
@@ -46,6 +47,8 @@ void KeyboardMovement::resume() {
 }
 
 bool KeyboardMovement::isBlocked() const {
+    const GameplayScreen* screen = GameplayScreen::instance();
+    if (screen && screen->levelEditorScreen) return true;
     return GameData::somethingOverScreen || (mMouse && mMouse->isInUse());
 }
 

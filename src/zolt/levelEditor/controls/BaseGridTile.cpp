@@ -31,11 +31,13 @@ brax::List<Ref<WallArtCtrl>> BaseGridTile::getWallArt() {
 }
 
 Ref<GameComponent> BaseGridTile::getComponentByType(std::string_view type) const {
-    return myComponents.single([type](const Ref<GameComponent>& component) { return component->type == type; });
+    return myComponents.single(
+        [type](const Ref<GameComponent>& component) { return component->type == type; });
 }
 
 bool BaseGridTile::holdsAny(const std::vector<std::string>& types) const {
-    return std::ranges::any_of(types, [this](const std::string& type) { return getComponentByType(type) != nullptr; });
+    return std::ranges::any_of(
+        types, [this](const std::string& type) { return getComponentByType(type) != nullptr; });
 }
 
 } // namespace zolt

@@ -64,8 +64,12 @@ private:
     MovieClip& cubeFlyout() const { return clip("cubeFlyout_mc"); }
     MovieClip& confirmFloorMC() const { return clip("confirmFloor_mc"); }
     MovieClip& setPHMC() const { return clip("setpH_mc"); }
-    platform::TextField& newPHText() const { return child<platform::TextField>("setpH_mc.content_mc.newpH_txt"); }
-    platform::TextField& currPHText() const { return child<platform::TextField>("setpH_mc.content_mc.currentpH_txt"); }
+    platform::TextField& newPHText() const {
+        return child<platform::TextField>("setpH_mc.content_mc.newpH_txt");
+    }
+    platform::TextField& currPHText() const {
+        return child<platform::TextField>("setpH_mc.content_mc.currentpH_txt");
+    }
 
     void addToolButton(std::string_view path, const std::string& tool, const std::string& erases);
     void onClickOf(std::string_view path, std::function<void()> handler);

@@ -40,7 +40,8 @@ void InnerWallHoverCtrl::onRollOver() {
 }
 
 void InnerWallHoverCtrl::onClick() {
-    onPlaceWall.trigger(this, WallArtCtrl::onSide(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT, position()));
+    onPlaceWall.trigger(
+        this, WallArtCtrl::onSide(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT, position()));
 }
 
 } // namespace zolt

@@ -15,8 +15,13 @@ constexpr std::size_t PUDDLE_FIELD = 8;
 
 LevelEntry compose(const BaseGridTile& cell, const std::string& art, int layer, const std::string& type,
                    platform::Point position, const std::vector<std::string>& extras) {
-    std::vector fields{art, std::to_string(cell.gridX), std::to_string(cell.gridY), std::to_string(layer), type,
-                       platform::numberToString(position.x), platform::numberToString(position.y)};
+    std::vector fields{art,
+                       std::to_string(cell.gridX),
+                       std::to_string(cell.gridY),
+                       std::to_string(layer),
+                       type,
+                       platform::numberToString(position.x),
+                       platform::numberToString(position.y)};
     fields.insert(fields.end(), extras.begin(), extras.end());
     return LevelEntry(platform::join(fields, SEPARATOR));
 }
@@ -29,13 +34,13 @@ LevelEntry withField(std::string_view entry, std::size_t index, const std::strin
 
 } // namespace
 
-LevelEntry EntryWriter::onCell(const BaseGridTile& cell, const std::string& art, int layer, const std::string& type,
-                               const std::vector<std::string>& extras) {
+LevelEntry EntryWriter::onCell(const BaseGridTile& cell, const std::string& art, int layer,
+                               const std::string& type, const std::vector<std::string>& extras) {
     return compose(cell, art, layer, type, cell.position(), extras);
 }
 
-LevelEntry EntryWriter::wall(const BaseGridTile& cell, const std::string& side, platform::Point position, int layer,
-                             const std::string& type) {
+LevelEntry EntryWriter::wall(const BaseGridTile& cell, const std::string& side, platform::Point position,
+                             int layer, const std::string& type) {
     return compose(cell, WallArtCtrl::symbolFor(side), layer, type, position, {side});
 }
 

@@ -10,8 +10,13 @@ class BaseGridTile;
 
 /// One thing that stands on the editor's grid. Its tool's list and its cell share it.
 struct GameComponent {
-    GameComponent(std::string id, BaseGridTile* parentTile, int layerNum, Ref<platform::MovieClip> art, std::string type)
-        : id(std::move(id)), parentTile(parentTile), layerNum(layerNum), art(std::move(art)), type(std::move(type)) {}
+    GameComponent(std::string id, BaseGridTile* parentTile, int layerNum, Ref<platform::MovieClip> art,
+                  std::string type)
+        : id(std::move(id)),
+          parentTile(parentTile),
+          layerNum(layerNum),
+          art(std::move(art)),
+          type(std::move(type)) {}
 
     /// Its entry, exactly as it will be saved.
     std::string id;

@@ -25,9 +25,12 @@ std::size_t fieldsOf(const LevelEntry& entry) {
 bool isReadable(const LevelEntry& entry) {
     const std::string type = entry.type();
     if (!ComponentTypes::isKnown(type) || entry.fieldCount() < fieldsOf(entry)) return false;
-    if (hasColor(type) && (entry.extra() < Swatches::NO_COLOR || entry.extra() >= std::ssize(Swatches::COLORS))) return false;
+    if (hasColor(type) &&
+        (entry.extra() < Swatches::NO_COLOR || entry.extra() >= std::ssize(Swatches::COLORS)))
+        return false;
     if (entry.layer() < 0 || entry.layer() >= Layers::COUNT) return false;
-    return BaseTileUtils::getBaseTileByGridIdx(entry.gridX(), entry.gridY()) && RoomArt::hasShared(entry.art());
+    return BaseTileUtils::getBaseTileByGridIdx(entry.gridX(), entry.gridY()) &&
+           RoomArt::hasShared(entry.art());
 }
 
 } // namespace

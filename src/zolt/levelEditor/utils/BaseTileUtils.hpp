@@ -11,7 +11,8 @@ public:
 
     /// Null outside the grid.
     static BaseGridTile* getBaseTileByGridIdx(int gridX, int gridY) {
-        return sCells.single([=](BaseGridTile* cell) { return cell->gridX == gridX && cell->gridY == gridY; });
+        return sCells.single(
+            [=](BaseGridTile* cell) { return cell->gridX == gridX && cell->gridY == gridY; });
     }
 
 private:

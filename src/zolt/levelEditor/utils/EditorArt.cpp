@@ -53,7 +53,8 @@ void EditorArt::dress(MovieClip& art, const LevelEntry& entry) {
     } else if (auto* dispenser = dynamic_cast<CubeDispenserCtrl*>(&art)) {
         dispenser->overlay().numText().setText(std::to_string(entry.extra()));
     } else if (entry.type() == ComponentTypes::CUBE_FLAM) {
-        if (auto* look = art.findChild<MovieClip>("content_mc.cubeArt_mc.moreArt_mc")) look->stopAt("flammable");
+        if (auto* look = art.findChild<MovieClip>("content_mc.cubeArt_mc.moreArt_mc"))
+            look->stopAt("flammable");
     }
 }
 

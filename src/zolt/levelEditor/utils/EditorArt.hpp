@@ -9,7 +9,9 @@ namespace zolt {
 
 /// Makes what the editor shows: its own symbols, and the room's art for the components of a level.
 struct EditorArt {
-    static std::string contentId(const std::string& symbol) { return "ui/levelEditor/LevelEditorScreen(" + symbol + ")"; }
+    static std::string contentId(const std::string& symbol) {
+        return "ui/levelEditor/LevelEditorScreen(" + symbol + ")";
+    }
 
     template <class T = platform::MovieClip>
     static Ref<T> own(const std::string& symbol) {

@@ -8,11 +8,13 @@ namespace zolt {
 /// Places burners. One that is left grey has no switch, and always burns.
 class BurnerDrawing : public ColoredDrawing {
 public:
-    explicit BurnerDrawing(EditorGrid& grid) : ColoredDrawing(grid, ComponentExports::BURNER, ComponentTypes::BURNER) {}
+    explicit BurnerDrawing(EditorGrid& grid)
+        : ColoredDrawing(grid, ComponentExports::BURNER, ComponentTypes::BURNER) {}
 
 protected:
     void setUp() override {
-        LevelEditorScreen::instance()->onBurnerSwatchSelected.addDelegate(this, &ColoredDrawing::onColorSelected);
+        LevelEditorScreen::instance()->onBurnerSwatchSelected.addDelegate(this,
+                                                                          &ColoredDrawing::onColorSelected);
     }
 };
 

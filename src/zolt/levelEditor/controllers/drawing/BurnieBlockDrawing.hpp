@@ -11,7 +11,8 @@ public:
 
 protected:
     LevelEntry entryFor(const BaseGridTile& cell) const override {
-        return EntryWriter::onCell(cell, ComponentExports::BURNIE_BLOCK, Layers::OBJECT, ComponentTypes::BURNIE_BLOCK);
+        return EntryWriter::onCell(cell, ComponentExports::BURNIE_BLOCK, Layers::OBJECT,
+                                   ComponentTypes::BURNIE_BLOCK);
     }
 };
 

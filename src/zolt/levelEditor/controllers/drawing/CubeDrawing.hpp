@@ -15,7 +15,8 @@ public:
 
 protected:
     LevelEntry entryFor(const BaseGridTile& cell) const override {
-        const std::string& type = currType == Tools::CUBE ? ComponentTypes::CUBE_REG : ComponentTypes::CUBE_FLAM;
+        const std::string& type =
+            currType == Tools::CUBE ? ComponentTypes::CUBE_REG : ComponentTypes::CUBE_FLAM;
         return EntryWriter::onCell(cell, ComponentExports::CUBE, Layers::OBJECT, type);
     }
 

@@ -18,7 +18,8 @@ void DrawingTool::onPress(const MouseEvent& event) {
 }
 
 void DrawingTool::onMove(const MouseEvent& event) {
-    if (auto* cell = dynamic_cast<BaseGridTile*>(event.target()); cell && event.buttonDown) onTileDragged(*cell);
+    if (auto* cell = dynamic_cast<BaseGridTile*>(event.target()); cell && event.buttonDown)
+        onTileDragged(*cell);
 }
 
 } // namespace zolt

@@ -13,7 +13,8 @@ void Erasing::setInnerWalls() {
         auto* piece = dynamic_cast<WallArtCtrl*>(wall->art.get());
         if (!piece) continue;
         piece->parentComp = wall;
-        piece->addEventListener(platform::MouseEvent::MOUSE_DOWN, this, [this, piece] { eraseObject(piece->parentComp.lock()); });
+        piece->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
+                                [this, piece] { eraseObject(piece->parentComp.lock()); });
     }
     mTools.floor->erased.clear();
 }

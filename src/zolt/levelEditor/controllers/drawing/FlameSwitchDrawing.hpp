@@ -13,7 +13,8 @@ public:
 
 protected:
     void setUp() override {
-        LevelEditorScreen::instance()->onSwitchSwatchSelected.addDelegate(this, &ColoredDrawing::onColorSelected);
+        LevelEditorScreen::instance()->onSwitchSwatchSelected.addDelegate(this,
+                                                                          &ColoredDrawing::onColorSelected);
     }
 
     bool refuses(const BaseGridTile&) const override { return !hasFreeColor(); }

@@ -24,11 +24,13 @@ void FloorDrawing::onTileDragged(BaseGridTile& cell) {
 
 void FloorDrawing::paint(const BaseGridTile& cell) {
     if (cell.isFloor) return;
-    current.add(mGrid.place(EntryWriter::onCell(cell, ComponentExports::FLOOR_TILE, Layers::FLOOR, ComponentTypes::FLOOR_TILE)));
+    current.add(mGrid.place(
+        EntryWriter::onCell(cell, ComponentExports::FLOOR_TILE, Layers::FLOOR, ComponentTypes::FLOOR_TILE)));
 }
 
 void FloorDrawing::confirmFloor() {
-    Components& walls = LevelEditorScreen::getDrawingClassByType(ComponentTypes::INNER_WALL)->getConfirmedList();
+    Components& walls =
+        LevelEditorScreen::getDrawingClassByType(ComponentTypes::INNER_WALL)->getConfirmedList();
     for (const auto& wall : walls.clone()) {
         if (wall->parentTile->isFloor) continue;
         mGrid.remove(wall);

@@ -10,7 +10,8 @@ namespace zolt {
 
 void InnerWallDrawing::setUp() {
     brax::List<Ref<InnerWallHoverCtrl>> lines;
-    const auto addLine = [&](const BaseGridTile& cell, const std::string& symbol, const std::string& orientation) {
+    const auto addLine = [&](const BaseGridTile& cell, const std::string& symbol,
+                             const std::string& orientation) {
         const auto line = RoomArt::shared<InnerWallHoverCtrl>(symbol);
         line->init(cell.gridX, cell.gridY);
         line->orientation = orientation;
@@ -44,8 +45,9 @@ void InnerWallDrawing::activate() {
 
 void InnerWallDrawing::placeWall(InnerWallHoverCtrl* line, const Ref<WallArtCtrl>& piece) {
     BaseGridTile& cell = *BaseTileUtils::getBaseTileByGridIdx(line->gridX, line->gridY);
-    const auto wall = mGrid.place(
-        EntryWriter::wall(cell, piece->direction, piece->position(), Layers::INNER_WALL, ComponentTypes::INNER_WALL), piece);
+    const auto wall = mGrid.place(EntryWriter::wall(cell, piece->direction, piece->position(),
+                                                    Layers::INNER_WALL, ComponentTypes::INNER_WALL),
+                                  piece);
     // It belongs to the edge: only a press on the wall itself erases it.
     cell.myComponents.remove(wall);
     mConfirmed.add(wall);

@@ -14,8 +14,8 @@ void OuterWallDrawing::placeOuterWalls(const brax::List<BaseGridTile*>& cells) {
         cell->outerWalls.clear();
         if (!cell->isFloor) continue;
         for (const auto& piece : cell->getWallArt()) {
-            const LevelEntry entry = EntryWriter::wall(*cell, piece->direction, piece->position(), Layers::OUTER_WALL,
-                                                       ComponentTypes::OUTER_WALL);
+            const LevelEntry entry = EntryWriter::wall(*cell, piece->direction, piece->position(),
+                                                       Layers::OUTER_WALL, ComponentTypes::OUTER_WALL);
             mConfirmed.add(mGrid.place(entry, piece));
         }
     }

@@ -14,7 +14,8 @@ using platform::MouseEvent;
 namespace {
 
 /// In the order of the digits of a shape code.
-constexpr std::pair<std::string_view, char> SIDES[] = {{"down", '2'}, {"left", '4'}, {"right", '6'}, {"up", '8'}};
+constexpr std::pair<std::string_view, char> SIDES[] = {
+    {"down", '2'}, {"left", '4'}, {"right", '6'}, {"up", '8'}};
 
 } // namespace
 
@@ -45,7 +46,8 @@ void PuddleDrawing::onTileDragged(BaseGridTile& cell) {
 }
 
 void PuddleDrawing::onRelease() {
-    if (mCurrPuddle && !PuddleUtils::ALL_PUDDLES.contains(mCurrPuddle)) PuddleUtils::ALL_PUDDLES.add(mCurrPuddle);
+    if (mCurrPuddle && !PuddleUtils::ALL_PUDDLES.contains(mCurrPuddle))
+        PuddleUtils::ALL_PUDDLES.add(mCurrPuddle);
 }
 
 bool PuddleDrawing::isDryFloor(const BaseGridTile& cell) const {
@@ -107,7 +109,8 @@ void PuddleDrawing::renumber() {
         const std::string oldID = std::exchange(puddle->id, std::to_string(++PuddleUtils::PUDDLE_ID));
         newIDs[oldID] = puddle->id;
     }
-    for (const auto& liquid : mConfirmed) mGrid.rewrite(liquid, EntryWriter::withPuddleID(liquid->id, newIDs.at(liquid->puddleId)));
+    for (const auto& liquid : mConfirmed)
+        mGrid.rewrite(liquid, EntryWriter::withPuddleID(liquid->id, newIDs.at(liquid->puddleId)));
 }
 
 } // namespace zolt
