@@ -4,11 +4,13 @@
 #include "brax/audio/SoundBank.hpp"
 #include "brax/audio/SoundManager.hpp"
 #include "brax/content/ContentManager.hpp"
+#include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/data/Strings.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "zolt/Edition.hpp"
 #include "zolt/Main.hpp"
 #include "zolt/levelEditor/model/ComponentExports.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
@@ -37,6 +39,8 @@ Zirez::~Zirez() {
 }
 
 void Zirez::setUp() {
+    // First, so that its console has what the rest logs.
+    if (Edition::current.developer) mDevPanel = make<brax::DevPanel>();
     mScreenManager = make<brax::ScreenManager>(this);
     mSoundChannels.zirez_st().play(VideDozadIduvura::TITLE_MUSIC, true);
     Game::setUp();
@@ -47,6 +51,7 @@ void Zirez::setUp() {
     GameData::init();
     mSurvey = make<SurveyCtrl>(mMain, SURVEY_LINK);
     hideSurvey();
+    if (mDevPanel) mMain.addChild(mDevPanel);
     if (isMobile()) becomeTabletApp();
 
     stage().setScaleMode(platform::Stage::ScaleMode::NO_SCALE);
@@ -77,6 +82,7 @@ void Zirez::dispose() {
     if (!mScreenManager) return;
     stage().removeEventListeners(this);
     if (Runtime::exists()) Runtime::current().removeEventListeners(this);
+    if (mDevPanel) mDevPanel->dispose();
     mScreenManager->dispose();
     platform::retire(mScreenManager);
     Game::dispose();

@@ -12,6 +12,7 @@ class ByteArray;
 }
 
 namespace brax {
+class DevPanel;
 class ScreenManager;
 class ValueTween;
 } // namespace brax
@@ -42,6 +43,8 @@ public:
     brax::ScreenManager& screenManager() const { return *mScreenManager; }
     VideDozadIduvura& videDozadIduvura() { return mSoundChannels; }
     ZoltTracker& zoltTracker() { return mTracker; }
+    /// Null but in the developer edition.
+    brax::DevPanel* devPanel() const { return mDevPanel.get(); }
     /// Whether this is the tablet build.
     bool isMobile() const;
 
@@ -84,6 +87,7 @@ private:
     Ref<brax::ScreenManager> mScreenManager;
     Ref<RecursionUtils> mPathSearch;
     Ref<SurveyCtrl> mSurvey;
+    Ref<brax::DevPanel> mDevPanel;
     Ref<brax::ValueTween> mMusicFade;
     /// The highest completed position, as it is saved.
     int mSavedLevel = NO_LEVEL;

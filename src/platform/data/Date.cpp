@@ -1,5 +1,7 @@
 #include "platform/data/Date.hpp"
 
+#include <fmt/chrono.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -20,6 +22,14 @@ double now() {
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
+std::tm localTime(double time) {
+    if (!(std::abs(time) <= LATEST_TIME)) throw RangeError("Invalid date.");
+    const auto seconds = static_cast<std::time_t>(std::floor(time / 1000));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 } // namespace
 
 Date::Date() : mTime(now()) {}
@@ -36,11 +46,17 @@ Date Date::fromLocal(const Fields& fields) {
 }
 
 Date::Fields Date::local() const {
-    if (!(std::abs(mTime) <= LATEST_TIME)) throw RangeError("Invalid date.");
-    const auto seconds = static_cast<std::time_t>(std::floor(mTime / 1000));
-    std::tm t{};
-    localtime_r(&seconds, &t);
+    const std::tm t = localTime(mTime);
     return {t.tm_year + FIRST_C_YEAR, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_wday};
+}
+
+std::string Date::longText() const {
+    const std::tm t = localTime(mTime);
+    return fmt::format("{0:%a %b} {1} {0:%H:%M:%S GMT%z %Y}", t, t.tm_mday);
+}
+
+std::string Date::clockText() const {
+    return fmt::format("{:%H:%M:%S}", localTime(mTime));
 }
 
 } // namespace platform

@@ -26,6 +26,10 @@ public:
 
     double time() const { return mTime; }
     Fields local() const;
+    /// The local time, as "Thu Jan 1 09:30:00 GMT+0100 2026".
+    std::string longText() const;
+    /// The local time of day, as "09:30:00".
+    std::string clockText() const;
 
 private:
     double mTime;

@@ -23,6 +23,8 @@ public:
     int stageWidth() const { return mScaleMode == ScaleMode::SHOW_ALL ? AUTHORED_WIDTH : mWindowWidth; }
     int stageHeight() const { return mScaleMode == ScaleMode::SHOW_ALL ? AUTHORED_HEIGHT : mWindowHeight; }
 
+    int windowWidth() const { return mWindowWidth; }
+    int windowHeight() const { return mWindowHeight; }
     ScaleMode scaleMode() const { return mScaleMode; }
     void setScaleMode(ScaleMode mode);
     /// From the stage's units to the window's pixels.

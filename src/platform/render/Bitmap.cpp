@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/core/Error.hpp"
 
@@ -20,14 +21,25 @@ void Bitmap::crop(const PixelRect& rect) {
     if (mPixels.size() < mPixels.capacity() / 4 * 3) mPixels.shrink_to_fit();
 }
 
-void Bitmap::writePng(const std::filesystem::path& file) const {
+std::string Bitmap::toPng() const {
+    const auto append = [](void* png, const unsigned char* piece, unsigned length) {
+        static_cast<std::string*>(png)->append(reinterpret_cast<const char*>(piece), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<Pixel*>(mPixels.data()));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, mWidth,
                                                                    mHeight, mWidth * sizeof(Pixel));
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw Error(fmt::format("Cannot write {}: {}.", file.string(), cairo_status_to_string(status)));
+        throw Error(fmt::format("Cannot make a PNG file: {}.", cairo_status_to_string(status)));
+    return png;
+}
+
+void Bitmap::writePng(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << toPng()).flush()) throw Error(fmt::format("Cannot write {}.", file.string()));
 }
 
 } // namespace platform

@@ -39,6 +39,8 @@ public:
     /// Keeps only a rectangle that lies inside it.
     void crop(const PixelRect& rect);
 
+    /// The bytes of a PNG file.
+    std::string toPng() const;
     /// Fails, naming the file, when it cannot be written.
     void writePng(const std::filesystem::path& file) const;
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/audio/Mixer.hpp"
+#include "platform/console/Console.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/input/InputRouter.hpp"
@@ -24,7 +25,8 @@ Runtime::Runtime(Host& host)
     : mHost(host),
       mMixer(std::make_unique<Mixer>()),
       mStage(make<Stage>()),
-      mInput(std::make_unique<InputRouter>(*mStage)) {
+      mInput(std::make_unique<InputRouter>(*mStage)),
+      mConsole(std::make_unique<Console>()) {
     if (sCurrent) throw Error("Another runtime is still running");
     mHost.attach(*this);
     sCurrent = this;
@@ -42,6 +44,7 @@ Runtime::~Runtime() {
     std::exchange(mPollers, {});
     std::exchange(mTasks, {});
     releaseParked();
+    mConsole.reset();
     mInput.reset();
     mStage.reset();
     releaseParked();

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Console;
 class InputRouter;
 class Mixer;
 
@@ -34,6 +35,7 @@ public:
     Stage& stage() const { return *mStage; }
     InputRouter& input() const { return *mInput; }
     Mixer& mixer() const { return *mMixer; }
+    Console& console() const { return *mConsole; }
     HostBridge& bridge() { return mBridge; }
 
     SystemInfo info() const { return mHost.info(); }
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<Mixer> mMixer;
     Ref<Stage> mStage;
     std::unique_ptr<InputRouter> mInput;
+    std::unique_ptr<Console> mConsole;
     HostBridge mBridge;
     /// By time, then by the order of posting.
     std::map<std::pair<double, std::uint64_t>, Callback<>> mTasks;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "brax/ui/GuiControl.hpp"
+
+namespace brax {
+
+/// A few small lines on the system, the runtime and the build, for the corner of a tester's screenshot.
+class PlatformInfoCtrl : public GuiControl {
+protected:
+    void setUp() override;
+
+private:
+    void addLine(std::string text);
+};
+
+} // namespace brax
