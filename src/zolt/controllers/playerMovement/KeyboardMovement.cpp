@@ -1,6 +1,7 @@
 #include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
 
 #include "brax/io/KeyCodes.hpp"
+#include "platform/console/Console.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/controllers/playerMovement/MouseMovement.hpp"
 #include "zolt/model/GameData.hpp"
@@ -29,6 +30,9 @@ std::string directionOf(int keyCode) {
 void KeyboardMovement::setUp() {
     PlayerMovement::setUp();
     listen();
+    const auto move = [this](const platform::CommandLine& line) { tabletMoveDir(line.text(0)); };
+    platform::Console::current().createCommand("tabletMoveDir", this, move, "Testing",
+                                               "tablet move 'up','down','left','right'");
 }
 
 void KeyboardMovement::listen() {

@@ -2,6 +2,7 @@
 
 #include "brax/display/DisplayUtils.hpp"
 #include "brax/display/SpriteRenderer.hpp"
+#include "platform/console/Console.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/controllers/flammability/Gas.hpp"
 #include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
@@ -169,7 +170,7 @@ void GameplayScreen::update(brax::TimeSpan& dt) {
 
 void GameplayScreen::takeFocus() {
     platform::Stage* stage = mContent->stage();
-    if (!stage || stage->focus() == mContent.get()) return;
+    if (!stage || stage->focus() == mContent.get() || platform::Console::current().hasFocus()) return;
     mContent->focusRect = false;
     stage->setFocus(mContent.get());
 }

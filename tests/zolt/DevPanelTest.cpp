@@ -1,0 +1,237 @@
+#include "brax/ui/controls/DevPanel.hpp"
+
+#include "brax/diagnostics/Logger.hpp"
+#include "brax/ui/controls/PlatformInfoCtrl.hpp"
+#include "driver/ConsolePlayer.hpp"
+#include "driver/RoomPlayer.hpp"
+#include "platform/console/Console.hpp"
+#include "platform/console/ConsoleView.hpp"
+#include "platform/console/Profiler.hpp"
+#include "platform/data/Xml.hpp"
+#include "platform/io/Files.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/Paths.hpp"
+#include "zolt/GameTest.hpp"
+#include "zolt/Zirez.hpp"
+#include "zolt/model/GameData.hpp"
+
+namespace zolt {
+namespace {
+
+using brax::KeyCodes;
+using brax::Logger;
+using platform::TextField;
+using namespace testing;
+
+constexpr const char* CORRIDOR =
+    "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileFloor_2_0_0_floor_140_0;"
+    "CharacterProtag_1_0_4_avatar_70_0";
+
+template <class T>
+Ref<T> childOf(const platform::Sprite& parent) {
+    for (const auto& child : parent.children())
+        if (auto found = as<T>(child)) return found;
+    return nullptr;
+}
+
+class DevPanelTest : public tests::GameTest {
+protected:
+    DevPanelTest() : GameTest({.edition = {.developer = true}}) { room.awaitRest(); }
+
+    /// What the console logs meanwhile, as "type text".
+    std::vector<std::string> linesOf(const std::function<void()>& action) {
+        const std::size_t before = console.log().size();
+        action();
+        std::vector<std::string> lines;
+        for (const auto& message : std::span(console.log()).subspan(before))
+            lines.push_back(fmt::format("{} {}", message.typeName(), message.text));
+        return lines;
+    }
+
+    std::string saveBy(std::string_view command) {
+        host.answerFileDialog(folder.path() / "saved");
+        keys.run(command);
+        return platform::readFile(folder.path() / "saved");
+    }
+
+    tests::TempFolder folder;
+    tools::RoomPlayer room{game, game.openLevelText(CORRIDOR)};
+    tools::ConsolePlayer keys{game};
+    brax::DevPanel& panel = *game.zirez().devPanel();
+    platform::Console& console = platform::Console::current();
+    platform::ConsoleView& view = *console.view();
+    TextField& input = view.child<TextField>("input_txt");
+    TextField& log = view.child<TextField>("log_txt");
+};
+
+TEST(DevPanel, IsOnlyInTheDeveloperEdition) {
+    tests::TestGame game;
+    game.awaitTitle();
+    tools::ConsolePlayer(game).toggleConsole();
+    EXPECT_EQ(game.zirez().devPanel(), nullptr);
+    EXPECT_EQ(platform::Console::current().view(), nullptr);
+}
+
+TEST_F(DevPanelTest, CtrlKeysToggleTheOverlays) {
+    host.tapKey(KeyCodes::C);
+    EXPECT_FALSE(view.visible());
+    host.tapKey(KeyCodes::C, {.ctrlKey = true});
+    EXPECT_TRUE(view.visible());
+
+    std::vector<std::string> lines;
+    for (const auto& child : childOf<brax::PlatformInfoCtrl>(panel)->children())
+        if (const auto field = as<TextField>(child)) lines.push_back(field->text());
+    EXPECT_THAT(lines, ElementsAre("Operating System: Linux", "Runtime: 1.0.0", "Environment: StandAlone",
+                                   MatchesRegex("Build: #[0-9]+")));
+    keys.togglePlatformInfo();
+    EXPECT_FALSE(childOf<brax::PlatformInfoCtrl>(panel));
+
+    keys.toggleConsole();
+    EXPECT_FALSE(view.visible());
+    // Nothing has the focus until the next frame, so this key comes to the stage itself.
+    keys.toggleProfiler();
+    host.runFor(1000);
+    EXPECT_EQ(childOf<platform::Profiler>(game.stage())->child<TextField>("rate_txt").text(), "60 fps");
+    keys.toggleProfiler();
+    EXPECT_FALSE(childOf<platform::Profiler>(game.stage()));
+}
+
+TEST_F(DevPanelTest, IsInertOffTheStageAndComesBackWithNewOverlays) {
+    platform::Sprite& holder = *panel.parent();
+    const auto firstInfo = childOf<brax::PlatformInfoCtrl>(panel);
+    panel.removeFromParent();
+    keys.toggleConsole();
+    EXPECT_EQ(panel.numChildren(), 0);
+    EXPECT_FALSE(view.visible());
+
+    panel.setShowPlatformInfo(false);
+    holder.addChild(refTo(&panel));
+    EXPECT_FALSE(childOf<brax::PlatformInfoCtrl>(panel));
+    keys.togglePlatformInfo();
+    EXPECT_THAT(childOf<brax::PlatformInfoCtrl>(panel), AllOf(NotNull(), Ne(firstInfo)));
+}
+
+TEST_F(DevPanelTest, TypingReachesTheConsoleAndNotTheRoom) {
+    keys.toggleConsole();
+    keys.type("a dd");
+    host.tapKey(KeyCodes::LEFT);
+    host.tapKey(KeyCodes::A, {.ctrlKey = true});
+    room.awaitRest();
+    EXPECT_EQ(input.text(), "a dd");
+    EXPECT_EQ(room.board(), "avatar 1,0");
+    EXPECT_FALSE(GameData::COUPLE_MODE_ON);
+
+    // A click outside gives the keys back to the room, and one on the log takes them again.
+    host.click(room.centreOf(1, 0));
+    room.perform("left");
+    EXPECT_EQ(room.board(), "avatar 0,0");
+    game.click(log);
+    room.perform("right");
+    EXPECT_EQ(room.board(), "avatar 0,0");
+
+    keys.toggleConsole();
+    room.perform("right");
+    EXPECT_EQ(room.board(), "avatar 1,0");
+}
+
+TEST_F(DevPanelTest, TabletMoveDirDrivesTheNewestAvatar) {
+    keys.toggleConsole();
+    keys.run("tabletMoveDir 'left'");
+    room.awaitRest();
+    EXPECT_EQ(room.board(), "avatar 0,0");
+
+    tools::RoomPlayer next(game, game.openLevelText(CORRIDOR));
+    next.awaitRest();
+    keys.run("tabletMoveDir right");
+    next.awaitRest();
+    EXPECT_EQ(next.board(), "avatar 2,0");
+}
+
+TEST_F(DevPanelTest, CompletesRecallsAndScrolls) {
+    keys.toggleConsole();
+    keys.type("getl");
+    host.tapKey(KeyCodes::TAB);
+    keys.run("");
+    EXPECT_THAT(log.text(), EndsWith("Current logging level is '-1'"));
+
+    keys.run("clear");
+    EXPECT_EQ(log.text(), "");
+    host.tapKey(KeyCodes::UP);
+    host.tapKey(KeyCodes::UP);
+    EXPECT_EQ(input.text(), "getLoggingLevel");
+
+    const auto flood = [this] {
+        for (int line = 0; line < 40; ++line) Logger::info("line");
+        host.runFrames(1);
+    };
+    flood();
+    EXPECT_EQ(log.scrollV(), log.maxScrollV());
+    host.tapKey(KeyCodes::PAGE_UP);
+    const int beingRead = log.scrollV();
+    flood();
+    EXPECT_EQ(log.scrollV(), beingRead);
+}
+
+TEST_F(DevPanelTest, TheLoggingLevelFiltersLines) {
+    const auto logAll = [] {
+        for (int level = 0; level <= 4; ++level) Logger::log("line", level);
+    };
+    EXPECT_THAT(linesOf(logAll), ElementsAre("debug line", "info line", "warning line", "error line", "fatal line"));
+    keys.toggleConsole();
+    keys.run("setLoggingLevel 2");
+    EXPECT_THAT(linesOf(logAll), ElementsAre("warning line", "error line", "fatal line"));
+    panel.dispose();
+    EXPECT_THAT(linesOf(logAll), IsEmpty());
+}
+
+TEST_F(DevPanelTest, SavesTheLogAndAScreenshot) {
+    keys.toggleConsole();
+    Logger::warn("a ]]> b");
+    const std::string time = "[0-9]{2}:[0-9]{2}:[0-9]{2}";
+    EXPECT_THAT(saveBy("saveLog"),
+                MatchesRegex("(Wed Dec 31|Thu Jan 1) " + time + " GMT[-+][0-9]{4} 202[56]\r\n(.*\r\n)?" + time +
+                             "\t\\[WARNING\\]\ta \\]\\]> b\r\n" + time + "\t\\[USER\\]\tsaveLog\r\n"));
+    EXPECT_THAT(host.fileDialogs().back().defaultName, MatchesRegex("ConsoleLog_[0-9]{13}\\.txt"));
+
+    const auto xml = platform::Xml::parse(saveBy("saveLog XML"));
+    EXPECT_EQ(xml.elements().size(), console.log().size());
+    EXPECT_THAT(xml.attribute("date").text(), Not(ContainsRegex("[ :]")));
+    EXPECT_THAT(host.fileDialogs().back().defaultName, EndsWith(".xml"));
+
+    keys.run("saveLog pdf");
+    EXPECT_THAT(host.fileDialogs(), SizeIs(2));
+
+    EXPECT_THAT(saveBy("screenshot"), StartsWith("\x89PNG"));
+    EXPECT_TRUE(view.visible());
+}
+
+TEST_F(DevPanelTest, MonitorsMouseAndKeyboardIndependently) {
+    const auto click = [this] { host.click(room.centreOf(1, 0)); };
+    keys.toggleConsole();
+    keys.run("monitorInput");
+    keys.run("monitorInput true false");
+    EXPECT_THAT(linesOf(click), AllOf(Contains(StartsWith("debug [INPUT] mouseDown(capture) on [object Stage]>")).Times(1),
+                                      Contains(HasSubstr("mouseDown(bubble)")).Times(1)));
+    EXPECT_THAT(linesOf([this] { host.tapKey(KeyCodes::X); }), IsEmpty());
+
+    game.click(input);
+    keys.run("monitorInput false");
+    EXPECT_THAT(linesOf(click), IsEmpty());
+    game.stage().setFocus(nullptr);
+    EXPECT_THAT(linesOf([this] { host.pressKey(KeyCodes::X); }),
+                ElementsAre("debug [INPUT] keyDown(target) on [object Stage]>"));
+}
+
+TEST_F(DevPanelTest, ThePluginsCommandsAllAnswer) {
+    keys.toggleConsole();
+    for (const char* command :
+         {"help", "plugins", "fonts", "productInfo", "systemInfo", "stageInfo", "displayTree 2", "frameRate 30"})
+        EXPECT_THAT(linesOf([&] { keys.run(command); }),
+                    AllOf(Contains(StartsWith("system")), Not(Contains(StartsWith("error")))))
+            << command;
+    EXPECT_EQ(game.stage().frameRate(), 30);
+    EXPECT_FALSE(log.lacksGlyphs());
+}
+
+} // namespace
+} // namespace zolt
