@@ -176,12 +176,16 @@ TEST_F(DevPanelTest, TheLoggingLevelFiltersLines) {
     const auto logAll = [] {
         for (int level = 0; level <= 4; ++level) Logger::log("line", level);
     };
-    EXPECT_THAT(linesOf(logAll), ElementsAre("debug line", "info line", "warning line", "error line", "fatal line"));
+    EXPECT_THAT(linesOf(logAll),
+                ElementsAre("debug line", "info line", "warning line", "error line", "fatal line"));
     keys.toggleConsole();
     keys.run("setLoggingLevel 2");
     EXPECT_THAT(linesOf(logAll), ElementsAre("warning line", "error line", "fatal line"));
-    panel.dispose();
-    EXPECT_THAT(linesOf(logAll), IsEmpty());
+
+    const auto second = make<brax::DevPanel>();
+    EXPECT_THAT(linesOf(logAll), SizeIs(3 + 5));
+    second->dispose();
+    EXPECT_THAT(linesOf(logAll), SizeIs(3));
 }
 
 TEST_F(DevPanelTest, SavesTheLogAndAScreenshot) {
@@ -189,8 +193,8 @@ TEST_F(DevPanelTest, SavesTheLogAndAScreenshot) {
     Logger::warn("a ]]> b");
     const std::string time = "[0-9]{2}:[0-9]{2}:[0-9]{2}";
     EXPECT_THAT(saveBy("saveLog"),
-                MatchesRegex("(Wed Dec 31|Thu Jan 1) " + time + " GMT[-+][0-9]{4} 202[56]\r\n(.*\r\n)?" + time +
-                             "\t\\[WARNING\\]\ta \\]\\]> b\r\n" + time + "\t\\[USER\\]\tsaveLog\r\n"));
+                MatchesRegex("(Wed Dec 31|Thu Jan 1) " + time + " GMT[-+][0-9]{4} 202[56]\r\n(.*\r\n)?" +
+                             time + "\t\\[WARNING\\]\ta \\]\\]> b\r\n" + time + "\t\\[USER\\]\tsaveLog\r\n"));
     EXPECT_THAT(host.fileDialogs().back().defaultName, MatchesRegex("ConsoleLog_[0-9]{13}\\.txt"));
 
     const auto xml = platform::Xml::parse(saveBy("saveLog XML"));
@@ -210,8 +214,9 @@ TEST_F(DevPanelTest, MonitorsMouseAndKeyboardIndependently) {
     keys.toggleConsole();
     keys.run("monitorInput");
     keys.run("monitorInput true false");
-    EXPECT_THAT(linesOf(click), AllOf(Contains(StartsWith("debug [INPUT] mouseDown(capture) on [object Stage]>")).Times(1),
-                                      Contains(HasSubstr("mouseDown(bubble)")).Times(1)));
+    EXPECT_THAT(linesOf(click),
+                AllOf(Contains(StartsWith("debug [INPUT] mouseDown(capture) on [object Stage]>")).Times(1),
+                      Contains(HasSubstr("mouseDown(bubble)")).Times(1)));
     EXPECT_THAT(linesOf([this] { host.tapKey(KeyCodes::X); }), IsEmpty());
 
     game.click(input);
@@ -224,8 +229,8 @@ TEST_F(DevPanelTest, MonitorsMouseAndKeyboardIndependently) {
 
 TEST_F(DevPanelTest, ThePluginsCommandsAllAnswer) {
     keys.toggleConsole();
-    for (const char* command :
-         {"help", "plugins", "fonts", "productInfo", "systemInfo", "stageInfo", "displayTree 2", "frameRate 30"})
+    for (const char* command : {"help", "plugins", "fonts", "productInfo", "systemInfo", "stageInfo",
+                                "displayTree 2", "frameRate 30"})
         EXPECT_THAT(linesOf([&] { keys.run(command); }),
                     AllOf(Contains(StartsWith("system")), Not(Contains(StartsWith("error")))))
             << command;

@@ -14,11 +14,16 @@ namespace {
 
 Type messageTypeOf(int level) {
     switch (level) {
-    case LogLevel::ERROR: return Type::ERROR;
-    case LogLevel::FATAL: return Type::FATAL;
-    case LogLevel::INFO: return Type::INFO;
-    case LogLevel::WARN: return Type::WARNING;
-    default: return Type::DEBUG;
+        case LogLevel::ERROR:
+            return Type::ERROR;
+        case LogLevel::FATAL:
+            return Type::FATAL;
+        case LogLevel::INFO:
+            return Type::INFO;
+        case LogLevel::WARN:
+            return Type::WARNING;
+        default:
+            return Type::DEBUG;
     }
 }
 

@@ -15,7 +15,8 @@ Console::Console() {
     const auto clear = [this] {
         if (mView) mView->clear();
     };
-    createCommand("help", this, &Console::printHelp, "Console", "List the commands, or explain one: help clear");
+    createCommand("help", this, &Console::printHelp, "Console",
+                  "List the commands, or explain one: help clear");
     createCommand("clear", this, clear, "Console", "Empty the view; a saved log still holds everything");
     createCommand("plugins", this, &Console::printPlugins, "Console", "List the plug-ins");
 }
@@ -73,7 +74,8 @@ void Console::printHelp(const CommandLine& line) {
     }
     std::map<std::string, std::vector<std::string>> groups;
     for (const std::string& name : commandNames()) groups[command(name).group].push_back(name);
-    for (const auto& [group, names] : groups) addSystemMessage(fmt::format("{}: {}", group, join(names, ", ")));
+    for (const auto& [group, names] : groups)
+        addSystemMessage(fmt::format("{}: {}", group, join(names, ", ")));
     addSystemMessage("Type help and a name to learn what a command does.");
 }
 

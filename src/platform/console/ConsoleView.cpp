@@ -58,13 +58,26 @@ void ConsoleView::onKeyDown(KeyboardEvent& event) {
     event.stopPropagation();
     if (event.ctrlKey) return;
     switch (event.keyCode) {
-    case Keyboard::ENTER: submit(); break;
-    case Keyboard::TAB: complete(); break;
-    case Keyboard::UP: recall(-1); break;
-    case Keyboard::DOWN: recall(1); break;
-    case Keyboard::PAGE_UP: logField().wheelTurned(LINES_A_PAGE); break;
-    case Keyboard::PAGE_DOWN: logField().wheelTurned(-LINES_A_PAGE); break;
-    default: return;
+        case Keyboard::ENTER:
+            submit();
+            break;
+        case Keyboard::TAB:
+            complete();
+            break;
+        case Keyboard::UP:
+            recall(-1);
+            break;
+        case Keyboard::DOWN:
+            recall(1);
+            break;
+        case Keyboard::PAGE_UP:
+            logField().wheelTurned(LINES_A_PAGE);
+            break;
+        case Keyboard::PAGE_DOWN:
+            logField().wheelTurned(-LINES_A_PAGE);
+            break;
+        default:
+            return;
     }
     event.preventDefault();
 }
@@ -120,7 +133,8 @@ void ConsoleView::fillLog() {
     std::vector<TextRun> runs;
     for (const ConsoleMessage& message : mMessages) {
         const std::string prompt = message.type == ConsoleMessage::Type::USER ? "> " : "";
-        runs.push_back({(runs.empty() ? "" : "\n") + Date(message.timestamp).clockText() + "   ", colourOf("time")});
+        runs.push_back(
+            {(runs.empty() ? "" : "\n") + Date(message.timestamp).clockText() + "   ", colourOf("time")});
         runs.push_back({prompt + message.text, colourOf(message.typeName())});
     }
 
@@ -137,7 +151,8 @@ void ConsoleView::placeThumb() {
     const MovieClip& track = clip("track_mc");
     const int travel = logField().maxScrollV() - 1;
     thumb.setVisible(travel > 0);
-    if (travel > 0) thumb.setY(track.y() + (track.height() - thumb.height()) * (logField().scrollV() - 1) / travel);
+    if (travel > 0)
+        thumb.setY(track.y() + (track.height() - thumb.height()) * (logField().scrollV() - 1) / travel);
 }
 
 } // namespace platform

@@ -49,8 +49,10 @@ TEST_F(ConsoleTest, TypedWordsBecomeArguments) {
 TEST_F(ConsoleTest, ACommandBelongsToItsNewestOwnerAndEndsWithIt) {
     auto older = make<Object>();
     auto newer = make<Object>();
-    console.createCommand("who", older.get(), [this] { console.addSystemMessage("older"); }, "Test", "");
-    console.createCommand("who", newer.get(), [this] { console.addSystemMessage("newer"); }, "Test", "");
+    console.createCommand(
+        "who", older.get(), [this] { console.addSystemMessage("older"); }, "Test", "");
+    console.createCommand(
+        "who", newer.get(), [this] { console.addSystemMessage("newer"); }, "Test", "");
     older.reset();
     EXPECT_EQ(answerTo("who"), "system: newer");
 

@@ -37,7 +37,8 @@ void InputMonitor::listen(platform::Stage& stage, platform::EventType<EventClass
 
 void InputMonitor::monitorInput(bool mouse, bool keyboard) {
     if (const auto before = mStage.lock()) before->removeEventListeners(this);
-    platform::Stage* stage = mManager && mManager->console().view() ? mManager->console().view()->stage() : nullptr;
+    platform::Stage* stage =
+        mManager && mManager->console().view() ? mManager->console().view()->stage() : nullptr;
     if (!stage) return;
 
     mStage = refTo(stage);
@@ -54,8 +55,9 @@ void InputMonitor::logEvent(const platform::Event& event) {
                         : event.eventPhase() == EventPhase::BUBBLING ? "bubble"
                                                                      : "target";
     const auto& target = dynamic_cast<const platform::DisplayObject&>(*event.target());
-    Logger::debug(fmt::format("{}({}) on {}", event.type(), phase, DisplayUtils::getDisplayObjectPath(target)),
-                  "INPUT");
+    Logger::debug(
+        fmt::format("{}({}) on {}", event.type(), phase, DisplayUtils::getDisplayObjectPath(target)),
+        "INPUT");
 }
 
 } // namespace brax

@@ -72,11 +72,14 @@ void DevPanel::onRemovedFromStage() {
 void DevPanel::onKeyUp(const KeyboardEvent& event) {
     if (!event.ctrlKey || event.eventPhase() == platform::EventPhase::BUBBLING) return;
     switch (event.keyCode) {
-    case KeyCodes::C:
-    case KeyCodes::ENTER: return toggleConsole();
-    case KeyCodes::P:
-        return mPlatformInfoCtrl->parent() ? mPlatformInfoCtrl->removeFromParent() : addChild(mPlatformInfoCtrl);
-    case KeyCodes::R: return mProfiler->parent() ? mProfiler->removeFromParent() : showProfiler();
+        case KeyCodes::C:
+        case KeyCodes::ENTER:
+            return toggleConsole();
+        case KeyCodes::P:
+            return mPlatformInfoCtrl->parent() ? mPlatformInfoCtrl->removeFromParent()
+                                               : addChild(mPlatformInfoCtrl);
+        case KeyCodes::R:
+            return mProfiler->parent() ? mProfiler->removeFromParent() : showProfiler();
     }
 }
 

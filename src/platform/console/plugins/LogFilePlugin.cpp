@@ -40,14 +40,15 @@ void LogFilePlugin::initialize(PluginManager& manager) {
 }
 
 std::string LogFilePlugin::buildXml(std::span<const ConsoleMessage> messages) {
-    std::string xml = fmt::format("<log4j:log xmlns:log4j=\"http://jakarta.apache.org/log4j/\" date=\"{}\">\n",
-                                  replaceEach(replaceEach(Date().longText(), " ", "_"), ":", "-"));
+    std::string xml =
+        fmt::format("<log4j:log xmlns:log4j=\"http://jakarta.apache.org/log4j/\" date=\"{}\">\n",
+                    replaceEach(replaceEach(Date().longText(), " ", "_"), ":", "-"));
     for (const ConsoleMessage& message : messages)
-        xml += fmt::format("  <log4j:event logger=\"{}\" timestamp=\"{:.0f}\" level=\"{}\" thread=\"main\">\n"
-                           "    <log4j:message>{}</log4j:message>\n"
-                           "  </log4j:event>\n",
-                           attributeValue(message.tag), message.timestamp, message.typeName(),
-                           characterData(message.text));
+        xml += fmt::format(
+            "  <log4j:event logger=\"{}\" timestamp=\"{:.0f}\" level=\"{}\" thread=\"main\">\n"
+            "    <log4j:message>{}</log4j:message>\n"
+            "  </log4j:event>\n",
+            attributeValue(message.tag), message.timestamp, message.typeName(), characterData(message.text));
     return xml + "</log4j:log>\n";
 }
 

@@ -15,8 +15,9 @@ public:
 private:
     std::vector<std::string> report() const override {
         const SystemInfo info = Runtime::current().info();
-        return {"Program: " + Runtime::current().host().programFile().string(),
-                fmt::format("Version: {}{}, {}", info.isDebugger ? "Debug " : "", info.version, info.playerType)};
+        return {
+            "Program: " + Runtime::current().host().programFile().string(),
+            fmt::format("Version: {}{}, {}", info.isDebugger ? "Debug " : "", info.version, info.playerType)};
     }
 };
 

@@ -19,12 +19,13 @@ int countBelow(const DisplayObject& object) {
 void printInfo() {
     const Stage& stage = Runtime::current().stage();
     Console::current().addSystemMessage(fmt::format("Stage: {} x {}, {} frames a second, {} display objects",
-                                                    stage.stageWidth(), stage.stageHeight(), stage.frameRate(),
-                                                    countBelow(stage)));
+                                                    stage.stageWidth(), stage.stageHeight(),
+                                                    stage.frameRate(), countBelow(stage)));
 }
 
 void printBranch(const Sprite& sprite, int levels, const std::string& indent) {
-    Console::current().addSystemMessage(fmt::format("{}{} {}({} below{})", indent, localClassName(typeid(sprite)),
+    Console::current().addSystemMessage(fmt::format("{}{} {}({} below{})", indent,
+                                                    localClassName(typeid(sprite)),
                                                     sprite.name().empty() ? "" : sprite.name() + " ",
                                                     countBelow(sprite), sprite.visible() ? "" : ", hidden"));
     if (levels <= 0) return;
@@ -49,7 +50,8 @@ void setFrameRate(const CommandLine& line) {
 void StagePlugin::initialize(PluginManager& manager) {
     Console& console = manager.console();
     console.createCommand("stageInfo", this, printInfo, "Stage", "Print the stage's size and frame rate");
-    console.createCommand("displayTree", this, printTree, "Stage", "Print the display tree: displayTree(levels=4)");
+    console.createCommand("displayTree", this, printTree, "Stage",
+                          "Print the display tree: displayTree(levels=4)");
     console.createCommand("frameRate", this, setFrameRate, "Stage", "Set the frame rate: frameRate(rate=60)");
 }
 

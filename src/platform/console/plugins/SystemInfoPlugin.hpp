@@ -16,8 +16,9 @@ public:
 private:
     std::vector<std::string> report() const override {
         const SystemInfo info = Runtime::current().info();
-        return {fmt::format("System: {}, with a screen of {} x {}", info.os, info.screenWidth, info.screenHeight),
-                fmt::format("Memory: {:.0f} MB, {} objects", residentMegabytes(), Object::liveCount())};
+        return {
+            fmt::format("System: {}, with a screen of {} x {}", info.os, info.screenWidth, info.screenHeight),
+            fmt::format("Memory: {:.0f} MB, {} objects", residentMegabytes(), Object::liveCount())};
     }
 };
 
