@@ -1,0 +1,105 @@
+#include <random>
+
+#include "brax/io/KeyCodes.hpp"
+#include "support/LogRecorder.hpp"
+#include "zolt/RoomTest.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
+
+namespace tests {
+
+namespace {
+
+using brax::KeyCodes;
+using zolt::LevelEntry;
+
+using LevelStringTest = RoomTest;
+
+TEST(LevelEntryTest, ReadsWhatThereIsOfANumberAndSkipsUnknownTypes) {
+    const auto entries = LevelEntry::parseAll(";Switch_ 3_+4x_no_flameSwitch_21.9_-7;X_0_0_0_Floor;X_99999999999999999999_0_0_floor;");
+    ASSERT_EQ(entries.size(), 2U);
+    const LevelEntry& entry = entries[0];
+    EXPECT_THAT((std::vector{entry.gridX(), entry.gridY(), entry.layer(), entry.x(), entry.y(), entry.extra()}),
+                testing::ElementsAre(3, 4, 0, 21, -7, 0));
+    EXPECT_GT(entries[1].gridX(), 10);
+}
+
+TEST_F(LevelStringTest, AnEntryWithoutFloorOrArtIsSkippedWithAWarning) {
+    game.awaitTitle();
+    const auto log = platform::make<LogRecorder>();
+    enter(game.openLevelText(levelFrom("A . L") +
+                             ";TheCube_5_5_5_cube_0_0;TileFloor_11_0_0_floor_0_0;NoWall_1_0_6_inner_70_0_left"
+                             ";TileLift_1_0_6_inner_70_0_left;Liquid3_1_0_1_neutral_70_0_0_1;Liquid)(_1_0_1_neutral_70_0_0_1"));
+    EXPECT_THAT(log->lines, testing::Contains(testing::HasSubstr("Skipped")).Times(6));
+    EXPECT_EQ(play("right, right"), "won");
+}
+
+TEST_F(LevelStringTest, ALevelWithoutAnAvatarLeavesAnEmptyRoomThatCanBeLeft) {
+    enter(game.openLevelText(levelFrom(". c L") + ";CharacterProtag_4_4_4_avatar_0_0"));
+    EXPECT_TRUE(room().allTileCtrls().isEmpty());
+    host.tapKey(KeyCodes::RIGHT);
+    host.tapKey(KeyCodes::SPACE);
+    game.click(room().hudLayer().localRestartBtn());
+    openMenu();
+    game.click(room().resumeBtn());
+    openMenu();
+    game.click(room().lvlSelectBtn());
+    game.awaitScreen<zolt::LevelSelectScreen>();
+}
+
+/// Damages a level string as a careless editor or a bad disk might.
+class Mutator {
+public:
+    explicit Mutator(unsigned seed) : mRandom(seed) {}
+
+    std::size_t below(std::size_t limit) { return mRandom() % limit; }
+
+    std::string mutate(const std::string& levelString) {
+        auto entries = platform::split(levelString, ";");
+        for (std::size_t left = 1 + below(25); left > 0; --left) {
+            const std::string other = pick(entries);
+            if (below(3) == 0) entries.push_back(other);
+            std::string& entry = below(2) == 0 ? entries.back() : entries[below(entries.size())];
+            entry = damage(entry, platform::split(pick(entries), "_"));
+        }
+        return platform::join(entries, ";");
+    }
+
+private:
+    std::string pick(const std::vector<std::string>& texts) { return texts[below(texts.size())]; }
+
+    std::string damage(std::string entry, const std::vector<std::string>& donor) {
+        auto fields = platform::split(entry, "_");
+        const std::size_t field = below(fields.size());
+        switch (below(6)) {
+            case 0: return entry.substr(0, below(entry.size() + 1));
+            case 1: return entry.insert(below(entry.size() + 1), 1, static_cast<char>(below(256)));
+            case 2: fields[field] = pick({"", "-1", "15", "2147483647", "-99999999999", "NaN", "../x", "Flame", "a(b)"}); break;
+            case 3: fields[field] = field < donor.size() ? donor[field] : pick(donor); break;
+            default:
+                // Onto another's cell.
+                if (fields.size() > 2 && donor.size() > 2) std::copy_n(donor.begin() + 1, 2, fields.begin() + 1);
+        }
+        return platform::join(fields, "_");
+    }
+
+    std::mt19937 mRandom;
+};
+
+TEST_F(LevelStringTest, NoDamagedLevelCrashesTheGame) {
+    const std::string whole = levelFrom("A c f fB0 w / S0 D2 f* |a a / nc ^b f D1 L");
+    constexpr int KEYS[] = {KeyCodes::LEFT, KeyCodes::RIGHT, KeyCodes::UP, KeyCodes::DOWN, KeyCodes::SPACE};
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        Mutator mutator(seed);
+        enter(game.openLevelText(mutator.mutate(whole)));
+        for (int move = 0; move < 12 && room().avatar; ++move) {
+            host.tapKey(KEYS[mutator.below(std::size(KEYS))]);
+            host.runFor(static_cast<double>(mutator.below(400)));
+        }
+        if (seed % 5 == 0) host.paint();
+        ASSERT_THAT(game.takeFaults(), testing::IsEmpty()) << "seed " << seed;
+    }
+}
+
+} // namespace
+
+} // namespace tests

@@ -1,0 +1,232 @@
+#include "brax/io/KeyCodes.hpp"
+#include "driver/PhaseDialogPlayer.hpp"
+#include "platform/io/Files.hpp"
+#include "support/Paths.hpp"
+#include "zolt/RoomTest.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
+#include "zolt/ui/screens/OutroScreen.hpp"
+
+namespace tests {
+
+namespace {
+
+using brax::KeyCodes;
+using zolt::GameData;
+
+class GameplayScreenTest : public RoomTest {
+protected:
+    using RoomTest::RoomTest;
+
+    std::string hudText(const std::string& field) { return room().hudLayer().child<platform::TextField>("title_mc." + field).text(); }
+
+    std::vector<int> floorLooks() {
+        return room().allTileCtrls().map([](const auto& tile) { return tile->currentFrame(); }).iterator();
+    }
+
+    /// Follows the walkthrough of the level that is showing.
+    void solve() {
+        const auto file = sourceFolder() / "tests/walkthroughs" / (room().currLevelName() + ".walk");
+        for (const auto& action : tools::RoomPlayer::actionsOf(platform::readFile(file))) player().perform(action);
+        ASSERT_EQ(board(), "won") << file;
+    }
+
+    /// Sets the room on a course that hurts the avatar about two seconds later.
+    void lightTheFuse() {
+        player().clickCube(3, 0);
+        tools::PhaseDialogPlayer(game).evaporate();
+    }
+};
+
+TEST_F(GameplayScreenTest, TheWholeCampaignCanBeWon) {
+    enter(game.openLevel("tut_1ID"));
+    EXPECT_FALSE(room().editorHud().visible());
+    const auto names = game.zirez().levelSequence.iterator();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(room().currLevelName(), names[i]);
+        EXPECT_EQ(hudText("level_txt"), "Level " + std::to_string(i + 1));
+        for (const auto& cube : room().cubes()) EXPECT_EQ(cube->cubeOverlayRef != nullptr, i >= 3);
+        game.waitUntil("the fader to close", [&] { return room().isAtRest(); });
+        EXPECT_EQ(room().intro->parent() != nullptr, names[i].starts_with("tut"));
+        player().skipGuide();
+        EXPECT_NE(hudText("objective_txt"), "");
+        ASSERT_NO_FATAL_FAILURE(solve());
+    }
+    game.awaitScreen<zolt::OutroScreen>();
+    EXPECT_FALSE(game.zirez().completedLevels.contains(false));
+}
+
+TEST_F(GameplayScreenTest, AHurtRebuildsTheSameRoomOnceASecondAfterTheFirstReport) {
+    open("a . A c . . . . . . .");
+    const auto looks = floorLooks();
+    EXPECT_EQ(play("right, coupler, left, left, left"), "hurt deathPuddle");
+    host.runFor(600);
+    room().resetBecauseHurt(GameData::FIRE_HURT);
+    host.runFor(380);
+    EXPECT_EQ(GameData::attemptNum, 1);
+    host.runFor(40);
+    EXPECT_EQ(GameData::attemptNum, 2);
+
+    EXPECT_EQ(play("right"), "avatar 2,0 cube 3,0 acidic 0,0") << "keys wait for the fader";
+    EXPECT_EQ(play("left"), "avatar 1,0 cube 3,0 acidic 0,0") << "the coupler is off";
+    EXPECT_EQ(floorLooks(), looks);
+    EXPECT_EQ(GameData::attemptNum, 2);
+}
+
+TEST_F(GameplayScreenTest, ThePauseMenuNeitherRevivesAHurtAvatarNorLetsANewOneWalk) {
+    open("A a L");
+    play("right");
+    openMenu();
+    game.click(room().resumeBtn());
+    ASSERT_EQ(GameData::attemptNum, 1);
+    host.tapKey(KeyCodes::RIGHT);
+    awaitAttempt(2);
+    player().awaitRest();
+
+    play("right");
+    openMenu();
+    awaitAttempt(3);
+    player().awaitRest();
+    EXPECT_EQ(play("right"), "avatar 0,0 acidic 1,0");
+    EXPECT_EQ(timesPlayed("reachedPortal"), 0);
+}
+
+TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {
+    open("A a");
+    play("right");
+    game.click(room().hudLayer().localRestartBtn());
+    EXPECT_EQ(GameData::attemptNum, 1) << "the shutters close first";
+    host.runFor(3000);
+    EXPECT_EQ(GameData::attemptNum, 2);
+
+    play("right");
+    openMenu();
+    game.click(room().restartBtn());
+    EXPECT_EQ(GameData::attemptNum, 3);
+    host.runFor(3000);
+    EXPECT_EQ(GameData::attemptNum, 3);
+    EXPECT_EQ(play("right"), "hurt deathPuddle");
+}
+
+TEST_F(GameplayScreenTest, ARetryClosesWhateverIsOpenWithoutAResult) {
+    const std::function<void()> openers[] = {
+        [&] { player().clickCube(1, 1); },
+        [&] { player().clickDispenser(2, 0); },
+        [&] {
+            player().clickDispenser(2, 0);
+            player().chooseCube("cubeFlam");
+        },
+    };
+    for (const auto& openSomething : openers) {
+        open(". A D1 f * / - c - - -");
+        const int atRest = room().content().numChildren();
+        lightTheFuse();
+        openSomething();
+        ASSERT_GT(room().content().numChildren(), atRest);
+        awaitAttempt(2);
+        player().awaitRest();
+        EXPECT_EQ(room().content().numChildren(), atRest);
+        EXPECT_FALSE(GameData::somethingOverScreen || GameData::CONFIGURE_MODE);
+        EXPECT_EQ(play("left"), "avatar 0,0 cube 1,1 cubeFlam 3,0 lit 4,0");
+    }
+}
+
+TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
+    open("A a");
+    play("right");
+    openMenu();
+    game.click(room().lvlSelectBtn());
+    game.awaitScreen<zolt::LevelSelectScreen>();
+    host.runFor(3000);
+    EXPECT_EQ(GameData::attemptNum, 1);
+    EXPECT_FALSE(room().avatar || GameData::somethingOverScreen);
+}
+
+TEST_F(GameplayScreenTest, ACubesTooltipComesWithThePointerAndGoesWithTheCube) {
+    open("A S0 |fB0");
+    game.hover(*room().getCubeByGridIDX(2, 0)->cubeOverlayRef);
+    host.runFor(500);
+    EXPECT_EQ(room().tooltipLayer().numChildren(), 1);
+    play("right");
+    EXPECT_EQ(room().tooltipLayer().numChildren(), 0);
+}
+
+TEST_F(GameplayScreenTest, TwoHundredRestartsLeaveNoMoreObjectsThanOne) {
+    open("A S0 |fB0 w L / D2 c |a b f");
+    const auto restart = [&] {
+        play("right");
+        game.click(room().hudLayer().localRestartBtn());
+        player().awaitRest();
+    };
+    const auto countAtRest = [&] {
+        host.runFor(3000);
+        return platform::Object::liveCount();
+    };
+    restart();
+    const std::size_t afterOne = countAtRest();
+    for (int i = 0; i < 200; ++i) restart();
+    EXPECT_LE(countAtRest(), afterOne);
+}
+
+class DeveloperBarTest : public GameplayScreenTest {
+protected:
+    DeveloperBarTest() : GameplayScreenTest({.host = {}, .edition = {.developer = true}}) { enter(game.openLevel("5ID")); }
+
+    /// Without a text, the dialog is cancelled.
+    void pick(std::string_view button, std::optional<std::string> text) {
+        if (text) host.answerFileDialog(mFolder.write("mine", *text));
+        game.click(room().editorHud().clip(button));
+        host.runFor(100);
+    }
+
+    void expectNoProgress() {
+        game.awaitScreen<zolt::OutroScreen>();
+        EXPECT_FALSE(game.zirez().completedLevels.contains(true));
+        EXPECT_THAT(game.tasks, testing::Not(testing::Contains(testing::HasSubstr("completed"))));
+    }
+
+private:
+    TempFolder mFolder;
+};
+
+TEST_F(DeveloperBarTest, NothingChangesUntilAFileIsAccepted) {
+    const std::string start = board();
+    for (const char* button : {"load_btn", "loadSeq_btn"}) {
+        pick(button, std::nullopt);
+        pick(button, "");
+    }
+    pick("load_btn", levelFrom(". L"));
+    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)", "7ID, 8ID"}) pick("loadSeq_btn", names);
+    EXPECT_EQ(board(), start);
+
+    game.click(room().hudLayer().localRestartBtn());
+    player().awaitRest();
+    solve();
+    EXPECT_EQ(room().currLevelName(), "tut_6ID");
+    EXPECT_TRUE(game.zirez().completedLevels.getAt(4));
+}
+
+TEST_F(DeveloperBarTest, ALevelFileIsPlayedAndRetriedButNotRecorded) {
+    pick("load_btn", levelFrom("a A L"));
+    EXPECT_EQ(hudText("level_txt"), "mine");
+    play("left");
+    awaitAttempt(2);
+    player().awaitRest();
+    EXPECT_EQ(play("right"), "won");
+    expectNoProgress();
+}
+
+TEST_F(DeveloperBarTest, ASequenceFileIsPlayedThroughButNotRecorded) {
+    pick("loadSeq_btn", "tut_1ID,2ID\n");
+    player().skipGuide();
+    solve();
+    EXPECT_EQ(hudText("level_txt"), "Level 2");
+    game.waitUntil("the fader to close", [&] { return room().isAtRest(); });
+    solve();
+    expectNoProgress();
+}
+
+} // namespace
+
+} // namespace tests
