@@ -19,6 +19,15 @@ namespace zolt {
 
 using platform::MouseEvent;
 
+namespace {
+
+/// Or on its way there.
+bool isOpen(const platform::MovieClip& clip) {
+    return clip.currentLabel() == "on" || clip.currentLabel() == "toOn";
+}
+
+} // namespace
+
 void GameplayScreen::onHudCoupleChange() {
     if (levelEditorScreen || !avatar) return;
     if (GameData::COUPLE_MODE_ON) {
@@ -42,6 +51,10 @@ void GameplayScreen::addListenersForNewCube(CubeCtrl& cube) {
                                        [this, overlay] { onCubeConfigure(*overlay); });
     overlay->addEventListener(MouseEvent::ROLL_OVER, this, [this, overlay] { onCubeOver(*overlay); });
     overlay->addEventListener(MouseEvent::ROLL_OUT, this, [this, overlay] { onCubeOut(*overlay); });
+    // What leaves the display under the pointer gets no roll-out.
+    overlay->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, [this, overlay] {
+        if (isOpen(overlay->interactMC())) hidePopup(*mCubeTooltip);
+    });
 }
 
 void GameplayScreen::showTooltip(const Ref<brax::GuiControl>& tooltip, const platform::DisplayObject& at) {
@@ -51,20 +64,17 @@ void GameplayScreen::showTooltip(const Ref<brax::GuiControl>& tooltip, const pla
 }
 
 void GameplayScreen::hidePopup(brax::GuiControl& popup) {
-    const std::string_view label = popup.currentLabel();
-    if (popup.parent() && (label == "on" || label == "toOn")) popup.playFrom("toOff");
+    if (popup.parent() && isOpen(popup)) popup.playFrom("toOff");
 }
 
 void GameplayScreen::onCubeOver(const CubeOverlay& overlay) {
-    const std::string_view look = overlay.interactMC().currentFrameLabel();
-    if (look != "on" && look != "toOn") overlay.interactMC().playFrom("toOn");
+    if (!isOpen(overlay.interactMC())) overlay.interactMC().playFrom("toOn");
     if (avatar->contentMC().currentLabel() != "interactToOn") avatar->act("interactToOn");
     showTooltip(mCubeTooltip, overlay);
 }
 
 void GameplayScreen::onCubeOut(const CubeOverlay& overlay) {
-    const std::string_view look = overlay.interactMC().currentFrameLabel();
-    if (look != "off" && look != "toOff") overlay.interactMC().playFrom("toOff");
+    if (isOpen(overlay.interactMC())) overlay.interactMC().playFrom("toOff");
     if (avatar && !GameData::CONFIGURE_MODE && avatar->contentMC().currentLabel() != "interactToOff")
         avatar->act("interactToOff");
     hidePopup(*mCubeTooltip);

@@ -159,9 +159,14 @@ TEST_F(GameplayScreenTest, TwoHundredRestartsLeaveNoMoreObjectsThanOne) {
         game.click(room().hudLayer().localRestartBtn());
         player().awaitRest();
     };
+    // Idle animations bring in a drawing now and then.
     const auto countAtRest = [&] {
-        host.runFor(3000);
-        return platform::Object::liveCount();
+        std::size_t fewest = platform::Object::liveCount();
+        for (int frame = 0; frame < 600; ++frame) {
+            host.runFrames(1);
+            fewest = std::min(fewest, platform::Object::liveCount());
+        }
+        return fewest;
     };
     restart();
     const std::size_t afterOne = countAtRest();
