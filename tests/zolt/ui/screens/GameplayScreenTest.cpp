@@ -168,6 +168,8 @@ TEST_F(GameplayScreenTest, TwoHundredRestartsLeaveNoMoreObjectsThanOne) {
         }
         return fewest;
     };
+    // Each of the four footsteps is loaded when it is first heard.
+    for (int i = 0; i < 15; ++i) play("down, up");
     restart();
     const std::size_t afterOne = countAtRest();
     for (int i = 0; i < 200; ++i) restart();
