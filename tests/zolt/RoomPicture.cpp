@@ -36,18 +36,21 @@ public:
     }
 
 private:
-    void add(Cell cell, std::string_view art, std::string_view type, const std::string& extra = {}, Cell shift = {}) {
+    void add(Cell cell, std::string_view art, std::string_view type, const std::string& extra = {},
+             Cell shift = {}) {
         const auto [x, y] = cell;
         mEntries.push_back(fmt::format("{}_{}_{}_0_{}_{}_{}{}{}", art, x, y, type, 70 * (x + shift.first),
                                        70 * (y + shift.second), extra.empty() ? "" : "_", extra));
     }
 
     void addOuterWalls(Cell cell) {
-        const std::map<std::string, Cell> sides{{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+        const std::map<std::string, Cell> sides{
+            {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
         for (const auto& [side, step] : sides) {
             const auto next = mCells.find({cell.first + step.first, cell.second + step.second});
             if (next != mCells.end() && next->second != "-") continue;
-            add(cell, step.first ? "TileWallVertical" : "TileWallHorizontal", "outer", side, {step.first > 0, step.second > 0});
+            add(cell, step.first ? "TileWallVertical" : "TileWallHorizontal", "outer", side,
+                {step.first > 0, step.second > 0});
         }
     }
 
@@ -61,21 +64,36 @@ private:
 
     void addSign(Cell cell, char sign, int number) {
         switch (sign) {
-            case 'A': return add(cell, "CharacterProtag", "avatar");
-            case 'L': return add(cell, "TileLift", "portal");
-            case 'c': return add(cell, "TheCube", "cube");
-            case 'f': return add(cell, "TheCube", "cubeFlam");
-            case 'w': return add(cell, "Burnie", "burnieBlock");
-            case 'D': return add(cell, "CubeDispenserArt", "dispenser", std::to_string(number));
-            case 'S': return add(cell, "Switch", "flameSwitch", std::to_string(number));
-            case 'B': return add(cell, "PilotFlame", "burner", std::to_string(number));
-            case '*': return add(cell, "PilotFlame", "burner", "-1");
-            case '|': return add(cell, "TileWallVertical", "inner", "left");
-            case '^': return add(cell, "TileWallHorizontal", "inner", "up");
-            case 'a': return addLiquid(cell, 0);
-            case 'n': return addLiquid(cell, 7);
-            case 'b': return addLiquid(cell, 14);
-            case 'p': return addLiquid(cell, number);
+            case 'A':
+                return add(cell, "CharacterProtag", "avatar");
+            case 'L':
+                return add(cell, "TileLift", "portal");
+            case 'c':
+                return add(cell, "TheCube", "cube");
+            case 'f':
+                return add(cell, "TheCube", "cubeFlam");
+            case 'w':
+                return add(cell, "Burnie", "burnieBlock");
+            case 'D':
+                return add(cell, "CubeDispenserArt", "dispenser", std::to_string(number));
+            case 'S':
+                return add(cell, "Switch", "flameSwitch", std::to_string(number));
+            case 'B':
+                return add(cell, "PilotFlame", "burner", std::to_string(number));
+            case '*':
+                return add(cell, "PilotFlame", "burner", "-1");
+            case '|':
+                return add(cell, "TileWallVertical", "inner", "left");
+            case '^':
+                return add(cell, "TileWallHorizontal", "inner", "up");
+            case 'a':
+                return addLiquid(cell, 0);
+            case 'n':
+                return addLiquid(cell, 7);
+            case 'b':
+                return addLiquid(cell, 14);
+            case 'p':
+                return addLiquid(cell, number);
         }
     }
 

@@ -5,7 +5,8 @@
 
 namespace tests {
 
-/// The level string of a small picture. Rows are separated by "/" and cells by blanks; signs may share a cell.
+/// The level string of a small picture. Rows are separated by "/" and cells by blanks; signs may share a
+/// cell.
 ///
 ///     .  floor          A  avatar      L  lift          w  wooden block
 ///     c  cube           f  flammable cube               D2 dispenser with 2 cubes

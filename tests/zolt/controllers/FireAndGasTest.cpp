@@ -29,9 +29,11 @@ TEST_F(FireAndGasTest, FireSpreadsAlongOpenPaths) {
         {"a chain", "A S0 . fB0 w f w c w . w", "right", "avatar 1,0 cube 7,0 wood 8,0 10,0 lit 3,0"},
         {"a wall stops it", "A S0 |fB0 |w", "right", "avatar 1,0 wood 3,0 lit 2,0"},
         {"it goes round a wall", "A S0 |fB0 |w / - - . .", "right", "avatar 1,0 lit 2,0"},
-        {"but not between two cubes", "A S0 |fB0 c / - - c w", "right", "avatar 1,0 cube 3,0 2,1 wood 3,1 lit 2,0"},
+        {"but not between two cubes", "A S0 |fB0 c / - - c w", "right",
+         "avatar 1,0 cube 3,0 2,1 wood 3,1 lit 2,0"},
         {"a burner without a switch burns from the start", "A . f* w", "right", "avatar 1,0 lit 2,0"},
-        {"a burnt block opens the way", "A S0 . fB0 w / . . . . L", "right, down, right, right, right", "won"},
+        {"a burnt block opens the way", "A S0 . fB0 w / . . . . L", "right, down, right, right, right",
+         "won"},
     });
 }
 
@@ -46,7 +48,8 @@ TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
     for (const auto& tile : room().allTileCtrls())
         if (tile->isOnFire && tile.get() != cube->parentTile) burning.push_back(tile->localToGlobal({}));
     std::vector<platform::Point> shown;
-    for (const auto& piece : cube->cubeArt->clip("puddleMask_mc").children()) shown.push_back(piece->localToGlobal({}));
+    for (const auto& piece : cube->cubeArt->clip("puddleMask_mc").children())
+        shown.push_back(piece->localToGlobal({}));
     EXPECT_EQ(burning.size(), 6U);
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(burning));
 
@@ -58,22 +61,26 @@ TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
 TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {
     expectAll({
         {"a plain gas vanishes", "A c L", "gas 1 0, right, right", "won"},
-        {"walls, cubes and blocks hold it", "A |. f c . / - w . - -", "gas 2 0", "avatar 0,0 cube 3,0 wood 1,1 gas 1,0 2,0 2,1"},
+        {"walls, cubes and blocks hold it", "A |. f c . / - w . - -", "gas 2 0",
+         "avatar 0,0 cube 3,0 wood 1,1 gas 1,0 2,0 2,1"},
         {"a lit burner", "A |c f . * w w f", "gas 2 0", "avatar 0,0 cube 1,0 lit 4,0"},
         {"a burner that is turned on", "A S0 |f B0 w", "gas 2 0, right", "avatar 1,0 lit 3,0"},
         {"a neighbouring fire", "A S0 |fB0 . . f . w", "gas 5 0, right", "avatar 1,0 lit 2,0"},
         {"around an avatar that has never moved", "A . f *", "gas 2 0", "hurt deathFire"},
         {"it follows a plain gas", "A |f c .", "gas 1 0, gas 2 0", "avatar 0,0 gas 1,0 2,0 3,0"},
-        {"it follows a pushed cube", "- A - / f c ^. / - . -", "gas 0 1, down", "avatar 1,1 cube 1,2 gas 1,0 0,1 1,1 2,1"},
+        {"it follows a pushed cube", "- A - / f c ^. / - . -", "gas 0 1, down",
+         "avatar 1,1 cube 1,2 gas 1,0 0,1 1,1 2,1"},
         {"onto a flame", "- A - / f c * / - . -", "gas 0 1, down", "hurt deathFire"},
     });
 }
 
 TEST_F(FireAndGasTest, MergedGasIsOneCloud) {
     expectAll({
-        {"lit in the new half, it hurts in the old", "A f f B0 / S0 - - -", "gas 1 0, gas 2 0, down", "hurt deathFire"},
+        {"lit in the new half, it hurts in the old", "A f f B0 / S0 - - -", "gas 1 0, gas 2 0, down",
+         "hurt deathFire"},
         {"the new half's wait tries the whole cloud", "A f f *", "gas 1 0, gas 2 0", "hurt deathFire"},
-        {"lit in the old half, it burns what borders on the new", "A S0 |B0 f f . w / - - - - - f -", "gas 3 0, gas 4 0, right", "avatar 1,0 lit 2,0"},
+        {"lit in the old half, it burns what borders on the new", "A S0 |B0 f f . w / - - - - - f -",
+         "gas 3 0, gas 4 0, right", "avatar 1,0 lit 2,0"},
     });
 }
 

@@ -19,7 +19,8 @@ TEST_F(MeltingTest, AcidAndBaseVoteOnTheMergedPuddle) {
         {"nor has one weak cell", "A c p3", "melt 1 0 base", "avatar 0,0 basic 1,0 2,0"},
         {"two weak cells have", "A c p3 p3", "melt 1 0 base", "avatar 0,0 acidic 1,0 2,0 3,0"},
         {"the puddle under the cube", "A ca", "melt 1 0 base", "avatar 0,0 neutral 1,0"},
-        {"not behind a wall, a cube or a corner", "A c |a / a ca -", "melt 1 0 base", "avatar 0,0 cube 1,1 acidic 2,0 0,1 1,1 basic 1,0"},
+        {"not behind a wall, a cube or a corner", "A c |a / a ca -", "melt 1 0 base",
+         "avatar 0,0 cube 1,1 acidic 2,0 0,1 1,1 basic 1,0"},
         {"under an avatar that has never moved", "An c", "melt 1 0 acid", "hurt deathPuddle"},
     });
 }
@@ -37,7 +38,8 @@ TEST_F(MeltingTest, TheMergedPuddleComesLastAndIsDrawnAsOneShape) {
     const auto look = [&](int x, int y) {
         const auto& tile = player().tile(x, y);
         const auto& art = dynamic_cast<platform::MovieClip&>(*tile.myLiquidHolder->mount1MC().getChildAt(0));
-        return tile.data.puddleID + " " + art.symbol()->name() + " " + std::string(tile.myLiquidHolder->currentLabel());
+        return tile.data.puddleID + " " + art.symbol()->name() + " " +
+               std::string(tile.myLiquidHolder->currentLabel());
     };
     EXPECT_EQ(look(4, 0), "1 Liquid on");
     EXPECT_EQ(look(1, 0), "2 Liquid6 on");

@@ -15,20 +15,23 @@ using zolt::LevelEntry;
 using LevelStringTest = RoomTest;
 
 TEST(LevelEntryTest, ReadsWhatThereIsOfANumberAndSkipsUnknownTypes) {
-    const auto entries = LevelEntry::parseAll(";Switch_ 3_+4x_no_flameSwitch_21.9_-7;X_0_0_0_Floor;X_99999999999999999999_0_0_floor;");
+    const auto entries = LevelEntry::parseAll(
+        ";Switch_ 3_+4x_no_flameSwitch_21.9_-7;X_0_0_0_Floor;X_99999999999999999999_0_0_floor;");
     ASSERT_EQ(entries.size(), 2U);
     const LevelEntry& entry = entries[0];
-    EXPECT_THAT((std::vector{entry.gridX(), entry.gridY(), entry.layer(), entry.x(), entry.y(), entry.extra()}),
-                testing::ElementsAre(3, 4, 0, 21, -7, 0));
+    EXPECT_THAT(
+        (std::vector{entry.gridX(), entry.gridY(), entry.layer(), entry.x(), entry.y(), entry.extra()}),
+        testing::ElementsAre(3, 4, 0, 21, -7, 0));
     EXPECT_GT(entries[1].gridX(), 10);
 }
 
 TEST_F(LevelStringTest, AnEntryWithoutFloorOrArtIsSkippedWithAWarning) {
     game.awaitTitle();
     const auto log = platform::make<LogRecorder>();
-    enter(game.openLevelText(levelFrom("A . L") +
-                             ";TheCube_5_5_5_cube_0_0;TileFloor_11_0_0_floor_0_0;NoWall_1_0_6_inner_70_0_left"
-                             ";TileLift_1_0_6_inner_70_0_left;Liquid3_1_0_1_neutral_70_0_0_1;Liquid)(_1_0_1_neutral_70_0_0_1"));
+    enter(game.openLevelText(
+        levelFrom("A . L") +
+        ";TheCube_5_5_5_cube_0_0;TileFloor_11_0_0_floor_0_0;NoWall_1_0_6_inner_70_0_left"
+        ";TileLift_1_0_6_inner_70_0_left;Liquid3_1_0_1_neutral_70_0_0_1;Liquid)(_1_0_1_neutral_70_0_0_1"));
     EXPECT_THAT(log->lines, testing::Contains(testing::HasSubstr("Skipped")).Times(6));
     EXPECT_EQ(play("right, right"), "won");
 }
@@ -71,13 +74,21 @@ private:
         auto fields = platform::split(entry, "_");
         const std::size_t field = below(fields.size());
         switch (below(6)) {
-            case 0: return entry.substr(0, below(entry.size() + 1));
-            case 1: return entry.insert(below(entry.size() + 1), 1, static_cast<char>(below(256)));
-            case 2: fields[field] = pick({"", "-1", "15", "2147483647", "-99999999999", "NaN", "../x", "Flame", "a(b)"}); break;
-            case 3: fields[field] = field < donor.size() ? donor[field] : pick(donor); break;
+            case 0:
+                return entry.substr(0, below(entry.size() + 1));
+            case 1:
+                return entry.insert(below(entry.size() + 1), 1, static_cast<char>(below(256)));
+            case 2:
+                fields[field] =
+                    pick({"", "-1", "15", "2147483647", "-99999999999", "NaN", "../x", "Flame", "a(b)"});
+                break;
+            case 3:
+                fields[field] = field < donor.size() ? donor[field] : pick(donor);
+                break;
             default:
                 // Onto another's cell.
-                if (fields.size() > 2 && donor.size() > 2) std::copy_n(donor.begin() + 1, 2, fields.begin() + 1);
+                if (fields.size() > 2 && donor.size() > 2)
+                    std::copy_n(donor.begin() + 1, 2, fields.begin() + 1);
         }
         return platform::join(fields, "_");
     }

@@ -68,7 +68,8 @@ TEST_F(CubeDispenserCtrlTest, TheMinigameIsWonOnceALevelAndEachCubeHasItsOwnPrev
     player().awaitRest();
 
     const auto& mount = dispenser().clip("art_mc.mount_mc");
-    const auto& preview = dynamic_cast<platform::MovieClip&>(*mount.getChildAt(0)).clip("content_mc.cubeArt_mc.moreArt_mc");
+    const auto& preview =
+        dynamic_cast<platform::MovieClip&>(*mount.getChildAt(0)).clip("content_mc.cubeArt_mc.moreArt_mc");
     order("cubeFlam");
     EXPECT_FALSE(room().flamGame());
     EXPECT_EQ(preview.currentLabel(), "flammable");

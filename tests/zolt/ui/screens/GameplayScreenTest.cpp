@@ -15,11 +15,20 @@ namespace {
 using brax::KeyCodes;
 using zolt::GameData;
 
+std::size_t countTree(const platform::DisplayObject& root) {
+    std::size_t count = 1;
+    if (const auto* sprite = root.asSprite())
+        for (const auto& child : sprite->children()) count += countTree(*child);
+    return count;
+}
+
 class GameplayScreenTest : public RoomTest {
 protected:
     using RoomTest::RoomTest;
 
-    std::string hudText(const std::string& field) { return room().hudLayer().child<platform::TextField>("title_mc." + field).text(); }
+    std::string hudText(const std::string& field) {
+        return room().hudLayer().child<platform::TextField>("title_mc." + field).text();
+    }
 
     std::vector<int> floorLooks() {
         return room().allTileCtrls().map([](const auto& tile) { return tile->currentFrame(); }).iterator();
@@ -28,7 +37,8 @@ protected:
     /// Follows the walkthrough of the level that is showing.
     void solve() {
         const auto file = sourceFolder() / "tests/walkthroughs" / (room().currLevelName() + ".walk");
-        for (const auto& action : tools::RoomPlayer::actionsOf(platform::readFile(file))) player().perform(action);
+        for (const auto& action : tools::RoomPlayer::actionsOf(platform::readFile(file)))
+            player().perform(action);
         ASSERT_EQ(board(), "won") << file;
     }
 
@@ -159,26 +169,24 @@ TEST_F(GameplayScreenTest, TwoHundredRestartsLeaveNoMoreObjectsThanOne) {
         game.click(room().hudLayer().localRestartBtn());
         player().awaitRest();
     };
-    // Idle animations bring in a drawing now and then.
-    const auto countAtRest = [&] {
-        std::size_t fewest = platform::Object::liveCount();
-        for (int frame = 0; frame < 600; ++frame) {
-            host.runFrames(1);
-            fewest = std::min(fewest, platform::Object::liveCount());
-        }
-        return fewest;
-    };
     // Each of the four footsteps is loaded when it is first heard.
     for (int i = 0; i < 15; ++i) play("down, up");
     restart();
-    const std::size_t afterOne = countAtRest();
+    host.runFor(3000);
+    const std::size_t shown = countTree(game.stage());
+    const std::size_t others = platform::Object::liveCount() - shown;
+
     for (int i = 0; i < 200; ++i) restart();
-    EXPECT_LE(countAtRest(), afterOne);
+    host.runFor(3000);
+    EXPECT_LE(platform::Object::liveCount() - countTree(game.stage()), others);
+    EXPECT_LE(countTree(game.stage()), shown + 10) << "idle animations bring in a drawing now and then";
 }
 
 class DeveloperBarTest : public GameplayScreenTest {
 protected:
-    DeveloperBarTest() : GameplayScreenTest({.host = {}, .edition = {.developer = true}}) { enter(game.openLevel("5ID")); }
+    DeveloperBarTest() : GameplayScreenTest({.host = {}, .edition = {.developer = true}}) {
+        enter(game.openLevel("5ID"));
+    }
 
     /// Without a text, the dialog is cancelled.
     void pick(std::string_view button, std::optional<std::string> text) {
@@ -204,7 +212,8 @@ TEST_F(DeveloperBarTest, NothingChangesUntilAFileIsAccepted) {
         pick(button, "");
     }
     pick("load_btn", levelFrom(". L"));
-    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)", "7ID, 8ID"}) pick("loadSeq_btn", names);
+    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)", "7ID, 8ID"})
+        pick("loadSeq_btn", names);
     EXPECT_EQ(board(), start);
 
     game.click(room().hudLayer().localRestartBtn());
