@@ -6,6 +6,8 @@
 #include "brax/vfs/VFS.hpp"
 #include "platform/art/Symbol.hpp"
 #include "platform/data/ClassBuilder.hpp"
+#include "platform/core/Parking.hpp"
+#include "ws/Dezi.hpp"
 #include "zolt/Launch.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/ZirezPreloader.hpp"
@@ -34,7 +36,11 @@ void Main::main() {
     brax::ContentManager::sSearchCurrentDomain = false;
     brax::SoundManager::sSearchCurrentDomain = false;
     if (PreloaderCtrl* art = preloaderUI()) art->removeFromParent();
-    startEngine();
+
+    mDezi = make<ws::Dezi>();
+    mDezi->init(standAlone(), "content/config/DeziConfig.xml", *stage(), *this, startupArt(DEZI_CTRL),
+                startupArt(LOGOUT_POPUP_CLASS), startupArt(SPLASH_CTRL));
+    mDezi->onContinue.addDelegate(this, &Main::startEngine);
 }
 
 void Main::startEngine() {
@@ -53,6 +59,11 @@ void Main::addContent(brax::BulkLoader& loader) {
 
 void Main::removeLoader() {
     if (mLoadCtrl) mLoadCtrl->removeFromParent();
+}
+
+void Main::dispose() {
+    Program::dispose();
+    platform::retire(mDezi);
 }
 
 } // namespace zolt

@@ -4,11 +4,15 @@
 #include "zolt/Base.hpp"
 #include "zolt/Edition.hpp"
 
+namespace ws {
+class Dezi;
+}
+
 namespace zolt {
 
 class PreloaderCtrl;
 
-/// The application object: it runs the start-up behind the loading art, and then holds the screens.
+/// The application object: it runs the platform's gate, then the engine's start-up behind the loading art, and then holds the screens.
 class Main : public brax::Program {
 public:
     // The start-up art, by its names in content/startup.
@@ -24,9 +28,13 @@ public:
 
     brax::ILoadProgressCtrl* loaderUI() const override;
     bool standAlone() const { return Edition::current.standAlone; }
+    /// The platform client; null until the program is on the stage.
+    ws::Dezi* dezi() const { return mDezi.get(); }
     /// Null until the engine's start-up begins.
     const Ref<platform::DisplayObject>& loadCtrl() const { return mLoadCtrl; }
     void removeLoader();
+
+    void dispose() override;
 
 protected:
     GameClass gameClass() const override;
@@ -37,6 +45,7 @@ private:
     PreloaderCtrl* preloaderUI() const;
     void startEngine();
 
+    Ref<ws::Dezi> mDezi;
     Ref<platform::DisplayObject> mLoadCtrl;
 };
 

@@ -65,7 +65,10 @@ void Zirez::initialize() {
     brax::SoundManager::addSoundBank(ContentManager::getContent<brax::SoundBank>("audio/Sfx.sound"));
     ComponentExports::init();
     ComponentTypes::init();
-    startGame();
+    if (mMain.dezi())
+        connectToPlatform();
+    else
+        startGame();
 }
 
 void Zirez::startGame() {
@@ -85,6 +88,8 @@ void Zirez::dispose() {
     if (mDevPanel) mDevPanel->dispose();
     mScreenManager->dispose();
     platform::retire(mScreenManager);
+    platform::retire(mSaveConnector);
+    platform::retire(mTrackingConnector);
     Game::dispose();
 }
 

@@ -17,6 +17,11 @@ class ScreenManager;
 class ValueTween;
 } // namespace brax
 
+namespace ws {
+class QTRVSaveConnector;
+class QTRVTrackingConnector;
+} // namespace ws
+
 namespace zolt {
 
 class Main;
@@ -45,6 +50,9 @@ public:
     ZoltTracker& zoltTracker() { return mTracker; }
     /// Null but in the developer edition.
     brax::DevPanel* devPanel() const { return mDevPanel.get(); }
+    /// Both are null in a program without a platform client.
+    ws::QTRVSaveConnector* saveConnector() const { return mSaveConnector.get(); }
+    ws::QTRVTrackingConnector* trackingConnector() const { return mTrackingConnector.get(); }
     /// Whether this is the tablet build.
     bool isMobile() const;
 
@@ -72,6 +80,8 @@ protected:
 private:
     static constexpr int NO_LEVEL = -1;
 
+    void connectToPlatform();
+    void onSaveKnown();
     void startGame();
     void fadeTitleMusic();
     void endTitleMusic();
@@ -85,6 +95,8 @@ private:
     VideDozadIduvura mSoundChannels;
     ZoltTracker mTracker;
     Ref<brax::ScreenManager> mScreenManager;
+    Ref<ws::QTRVSaveConnector> mSaveConnector;
+    Ref<ws::QTRVTrackingConnector> mTrackingConnector;
     Ref<RecursionUtils> mPathSearch;
     Ref<SurveyCtrl> mSurvey;
     Ref<brax::DevPanel> mDevPanel;

@@ -1,4 +1,8 @@
 #include "platform/data/ByteArray.hpp"
+#include "ws/Dezi.hpp"
+#include "ws/QTRVSaveConnector.hpp"
+#include "ws/QTRVTrackingConnector.hpp"
+#include "zolt/Main.hpp"
 #include "zolt/Zirez.hpp"
 
 namespace zolt {
@@ -22,6 +26,23 @@ std::optional<int> savedLevelIn(ByteArray bytes) {
 
 } // namespace
 
+void Zirez::connectToPlatform() {
+    const auto& status = mMain.dezi()->statusConnector();
+    mSaveConnector = make<ws::QTRVSaveConnector>(status, mMain.standAlone());
+    mSaveConnector->onSaveRetrieved.addDelegate(this, &Zirez::onSaveKnown);
+    mSaveConnector->onError.addDelegate(this, &Zirez::onSaveKnown);
+    mSaveConnector->initialize();
+
+    mTrackingConnector = make<ws::QTRVTrackingConnector>(status);
+    mTracker.init(mTrackingConnector);
+}
+
+void Zirez::onSaveKnown() {
+    mSaveConnector->onSaveRetrieved.removeDelegate(this);
+    mSaveConnector->onError.removeDelegate(this);
+    startGame();
+}
+
 void Zirez::updateCompleteLevel() {
     markCompletedUpTo(levelInd);
     mTracker.completeLevel();
@@ -30,10 +51,12 @@ void Zirez::updateCompleteLevel() {
 }
 
 void Zirez::save(int index) {
+    if (!mSaveConnector) return;
     mSavedLevel = index == NO_LEVEL ? NO_LEVEL : std::max(index, mSavedLevel);
     ByteArray bytes;
     bytes.writeObject(
         Value::object({{HIGHEST_LEVEL, mSavedLevel == NO_LEVEL ? Value(nullptr) : Value(mSavedLevel)}}));
+    mSaveConnector->save(bytes);
 }
 
 void Zirez::load(const ByteArray& bytes) {

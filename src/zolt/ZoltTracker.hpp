@@ -3,11 +3,17 @@
 #include "brax/actions/Action.hpp"
 #include "zolt/Base.hpp"
 
+namespace ws {
+class QTRVTrackingConnector;
+}
+
 namespace zolt {
 
 /// Reports the learning events of play to the platform, each as a task name that ends in the level's number.
 class ZoltTracker {
 public:
+    void init(Weak<ws::QTRVTrackingConnector> connector) { mConnector = std::move(connector); }
+
     void completeLevel() const { report("TQ_COMPLETED_LEVEL"); }
     void transitionedSolidToGas() const { report("TQ_TRANSITIONED_SOLID_TO_GAS"); }
     void transitionedSolidToLiquid() const { report("TQ_TRANSITIONED_SOLID_TO_LIQUID"); }
@@ -21,6 +27,8 @@ public:
 
 private:
     void report(std::string event) const;
+
+    Weak<ws::QTRVTrackingConnector> mConnector;
 };
 
 } // namespace zolt

@@ -11,18 +11,23 @@ void Transfer::load(const UrlRequest& request) {
     mBytesLoaded = 0;
     mIsComplete = false;
     mRun = make<Object>();
+    start(request);
+}
 
-    double size = 0;
+void Transfer::start(const UrlRequest& request) {
     try {
-        std::string bytes = readFile(pathOfUrl(mUrl));
-        size = static_cast<double>(bytes.size());
-        accept(std::move(bytes));
+        if (request.method != "GET") throw Error(mUrl + " is not the address of a web service");
+        deliver(readFile(pathOfUrl(mUrl)));
     } catch (const std::exception& error) {
         const std::string scheme = schemeOf(mUrl);
         const bool isFile = scheme.empty() || scheme == "file";
-        return failLater(isFile ? ErrorEvent::IO_ERROR : ErrorEvent::SECURITY_ERROR, error.what());
+        failLater(isFile ? ErrorEvent::IO_ERROR : ErrorEvent::SECURITY_ERROR, error.what());
     }
+}
 
+void Transfer::deliver(std::string bytes) {
+    const auto size = static_cast<double>(bytes.size());
+    accept(std::move(bytes));
     later([this] { dispatchEvent(Event(Event::OPEN)); });
     later([this, size] {
         mBytesLoaded = size;

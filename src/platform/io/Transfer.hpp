@@ -7,8 +7,8 @@
 
 namespace platform {
 
-/// The base of all that is loaded from a file by URL. Between frames, never inside `load`, it raises `OPEN`,
-/// `PROGRESS` and `COMPLETE`, or else `IO_ERROR`, or `SECURITY_ERROR` for a URL that is not a file's.
+/// The base of all that is loaded by URL. Between frames, never inside `load`, it raises `OPEN`,
+/// `PROGRESS` and `COMPLETE`, or else `IO_ERROR`, or `SECURITY_ERROR` for a URL of a kind that it does not load.
 /// A failure that nobody listens for is an uncaught error.
 class Transfer : public EventDispatcher {
 public:
@@ -28,18 +28,24 @@ public:
     double bytesTotal() const { return mBytesLoaded; }
 
 protected:
-    /// Takes the file's bytes, inside `load`. An error that it throws is raised as `IO_ERROR`.
+    /// Reads the file, inside `load`. An override may add other sources.
+    virtual void start(const UrlRequest& request);
+    /// Takes the bytes. An error that it throws over a file's is raised as `IO_ERROR`.
     virtual void accept(std::string bytes) = 0;
+
+    /// The two ends of a transfer.
+    void deliver(std::string bytes);
+    void failLater(EventType<ErrorEvent> type, const std::string& text);
+
+    /// Owns the work and the events that are still to come.
+    Ref<Object> mRun;
 
 private:
     void later(std::function<void()> step);
-    void failLater(EventType<ErrorEvent> type, const std::string& text);
 
     std::string mUrl;
     double mBytesLoaded = 0;
     bool mIsComplete = false;
-    /// Owns the events that are still to come.
-    Ref<Object> mRun;
 };
 
 } // namespace platform

@@ -4,22 +4,22 @@
 
 namespace platform {
 
-/// Loads a whole file, to be read as bytes or as text.
+/// Loads a whole file or, for an http or https URL, a server's reply, to be read as bytes or as text.
 class UrlLoader : public Transfer {
 public:
-    /// Empty until the transfer is complete.
-    std::string_view bytes() const { return isComplete() ? std::string_view(mBytes) : std::string_view(); }
+    /// Empty until the transfer is complete. After an `IO_ERROR` it is what a server sent with its error
+    /// status, if anything.
+    std::string_view bytes() const { return isComplete() ? mBytes : mErrorReply; }
 
     /// The bytes as UTF-8, without a byte-order mark.
-    std::string text() const {
-        constexpr std::string_view MARK = "\xEF\xBB\xBF";
-        return std::string(bytes().substr(bytes().starts_with(MARK) ? MARK.size() : 0));
-    }
+    std::string text() const;
 
 private:
+    void start(const UrlRequest& request) override;
     void accept(std::string bytes) override { mBytes = std::move(bytes); }
 
     std::string mBytes;
+    std::string mErrorReply;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 namespace platform {
 
 class Console;
+class HttpSession;
 class InputRouter;
 class Mixer;
 
@@ -37,6 +38,8 @@ public:
     Mixer& mixer() const { return *mMixer; }
     Console& console() const { return *mConsole; }
     HostBridge& bridge() { return mBridge; }
+    /// Made by the first call.
+    const Ref<HttpSession>& httpSession();
 
     SystemInfo info() const { return mHost.info(); }
     std::filesystem::path programFolder() const { return mHost.programFile().parent_path(); }
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<InputRouter> mInput;
     std::unique_ptr<Console> mConsole;
     HostBridge mBridge;
+    Ref<HttpSession> mHttpSession;
     /// By time, then by the order of posting.
     std::map<std::pair<double, std::uint64_t>, Callback<>> mTasks;
     std::uint64_t mTasksPosted = 0;

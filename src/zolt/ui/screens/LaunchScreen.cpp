@@ -2,6 +2,7 @@
 
 #include "brax/content/ContentManager.hpp"
 #include "platform/input/MouseEvent.hpp"
+#include "ws/QTRVSaveConnector.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
 #include "zolt/ui/minigames/flammability/FlamMinigameCtrl.hpp"
@@ -17,6 +18,9 @@ void LaunchScreen::loadContent() {
     content()->clip("playBtn_mc").addEventListener(MouseEvent::CLICK, this, &LaunchScreen::onPlayClick);
     levelSelectBtn().addEventListener(MouseEvent::CLICK, this, &LaunchScreen::onLevelSelectClick);
     wireMuteToggle();
+
+    const auto* saves = Zirez::instance()->saveConnector();
+    if (saves && !saves->hasAnySave()) levelSelectBtn().setEnabled(false);
 }
 
 void LaunchScreen::onPlayClick() {
@@ -47,6 +51,8 @@ void LaunchScreen::startNewGame() {
 
 void LaunchScreen::onLevelSelectClick() {
     if (mQuestion || isExiting()) return;
+    const auto* saves = Zirez::instance()->saveConnector();
+    if (saves && saves->saveData()) Zirez::instance()->load(*saves->saveData());
     onContinue.trigger();
     leaveFor(make<LevelSelectScreen>());
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ws/QTRVConfig.hpp"
+#include "ws/QTRVConnector.hpp"
+
+namespace platform {
+class Stage;
+}
+
+namespace ws {
+
+class StatusBar;
+
+/// The state that all connectors share: the configuration, the token, the user and the status bar.
+class QTRVStatusConnector : public QTRVConnector {
+public:
+    /// Without a stage no status is shown.
+    explicit QTRVStatusConnector(QTRVConfig config, platform::Stage* stage = nullptr,
+                                 Ref<brax::WebService> service = nullptr);
+
+    brax::Action<> onConnected;
+
+    QTRVConfig config;
+    /// A text; null until the platform has sent one.
+    Value token = nullptr;
+    /// As the platform describes them: `uid`, `name`, `mail` and `roles`. May be null.
+    Value user = nullptr;
+    /// The platform has said that nobody is signed in.
+    bool isAnonymous = false;
+    bool isConnected = false;
+
+    /// 0 without a user, and for an anonymous visitor.
+    int userId() const { return user.get("uid").toInt(); }
+
+    /// Fetches a token and asks who is signed in. Raises nothing when the configuration is not enabled.
+    void initialize();
+    /// `onFailed` runs before this connector reports the failure.
+    void getToken(ReplyCallback onReply, Callback<> onFailed = {});
+    /// Each keeps what it has when the reply holds nothing for it.
+    void updateToken(const Value& reply);
+    void updateUser(const Value& reply);
+
+    void setStatus(const std::string& text);
+    void clearStatus();
+    /// Empty while none is shown.
+    std::string status() const;
+
+private:
+    void connect(const Value& tokenReply);
+    void onConnectReply(const Value& reply);
+    void showFailure() override;
+
+    Weak<platform::Stage> mStage;
+    Ref<StatusBar> mBar;
+};
+
+} // namespace ws
