@@ -63,7 +63,7 @@ TEST_F(FileLoaderTest, GoesFromIdleThroughOpenToLoadedAndBack) {
 }
 
 TEST_F(FileLoaderTest, ATransferErrorGoesToTheLoaderUnlessTheClassWideHookTakesIt) {
-    for (const char* url : {"missing.txt", "http://example.org/a.txt"}) {
+    for (const char* url : {"missing.txt", "ftp://example.org/a.txt"}) {
         const auto loader = make<TextLoader>(url);
         int own = 0;
         int hooked = 0;

@@ -29,7 +29,8 @@ void StatusBar::setUp() {
 void StatusBar::show(Stage& stage, const std::string& text) {
     mLine->setText(text);
     stage.addChild(refTo(this));
-    stage.addEventListener(platform::Event::RESIZE, this, &StatusBar::layOut);
+    // The stage changes its size with the window, and unannounced when the game takes over the scaling.
+    addEventListener(platform::Event::ENTER_FRAME, this, &StatusBar::layOut);
     layOut();
 }
 

@@ -1,0 +1,173 @@
+#include "support/PlatformStandIn.hpp"
+
+#include <fmt/format.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace tests {
+
+using nlohmann::json;
+using Request = LoopbackServer::Request;
+using Reply = LoopbackServer::Reply;
+
+namespace {
+
+const std::map<int, std::string> NAMES = {{7, "curie"}, {42, "ada"}, {43, "ben"}};
+
+std::string pathOf(const Request& request) {
+    return request.target.substr(std::string_view("/services/rest").size());
+}
+
+json describeUser(int uid) {
+    if (uid == 0) return {{"uid", 0}};
+    json roles = {{"2", "authenticated user"}, {"5", uid == 7 ? "educator" : "player"}};
+    return {{"uid", std::to_string(uid)},
+            {"name", NAMES.at(uid)},
+            {"mail", NAMES.at(uid) + "@school.example"},
+            {"roles", roles}};
+}
+
+Reply answer(const json& content) {
+    return {content.dump()};
+}
+
+Reply refusal(int status, const char* reason) {
+    return {json::array({reason}).dump(), status};
+}
+
+} // namespace
+
+struct PlatformStandIn::Service {
+    struct Session {
+        int uid = 0;
+        std::string token;
+    };
+
+    struct Save {
+        int uid;
+        std::string text;
+    };
+
+    std::mutex mutex;
+    /// By cookie.
+    std::map<std::string, Session> sessions;
+    /// A record's id is its position, from 1.
+    std::vector<Save> saves;
+    std::vector<std::string> tasks;
+    int recognised = 0;
+    int serial = 0;
+
+    Reply handle(const Request& request) {
+        const std::scoped_lock lock(mutex);
+        const std::string path = pathOf(request);
+        const auto found = sessions.find(request.header("cookie"));
+        if (request.header("content-type") != "application/json") return refusal(406, "Not JSON");
+        if (path == "/user/token")
+            return found == sessions.end() ? openSession() : answer({{"token", found->second.token}});
+        if (found == sessions.end()) return refusal(403, "No session");
+
+        Session& session = found->second;
+        if (request.header("x-csrf-token") != session.token) return refusal(401, "Wrong token");
+        if (path == "/system/connect") return answer({{"user", describeUser(session.uid)}});
+        if (path == "/user/login_with_email") return logIn(session, json::parse(request.body));
+        if (session.uid == 0) return refusal(403, "Not logged in");
+        if (path == "/user/logout") {
+            session = sessionOf(0);
+            return answer(json::array({true}));
+        }
+        return request.method == "GET" ? findSave(session.uid, path) : store(session.uid, request);
+    }
+
+    Session sessionOf(int uid) { return {uid, TOKEN_PREFIX + std::to_string(++serial)}; }
+
+    Reply openSession() {
+        const Session session = sessionOf(recognised);
+        const std::string cookie = "session=" + std::to_string(serial);
+        sessions[cookie] = session;
+        return {json{{"token", session.token}}.dump(), 200, {{"Set-Cookie", cookie + "; Path=/; HttpOnly"}}};
+    }
+
+    Reply logIn(Session& session, const json& data) {
+        if (session.uid != 0) return refusal(406, "Already logged in");
+        for (const auto& [uid, name] : NAMES) {
+            if (data.at("email") != name || data.at("password") != PASSWORD) continue;
+            session = sessionOf(uid);
+            return answer({{"user", describeUser(uid)}, {"token", session.token}});
+        }
+        return refusal(401, "Wrong username or password");
+    }
+
+    Reply findSave(int uid, const std::string& path) const {
+        const bool isByUser = path == fmt::format("/user/{}/game_save/167", uid);
+        for (std::size_t id = 1; id <= saves.size(); ++id)
+            if (saves[id - 1].uid == uid && (isByUser || path == fmt::format("/game_save/{}", id)))
+                return answer({{"id", id}, {"save_data", saves[id - 1].text}});
+        return isByUser ? answer(json::array({false})) : refusal(404, "No such save");
+    }
+
+    Reply store(int uid, const Request& request) {
+        const std::string path = pathOf(request);
+        const json data = json::parse(request.body);
+        if (data.at("uid") != uid && data.at("uid") != std::to_string(uid)) return refusal(403, "Not yours");
+        if (path == "/task_completion") {
+            tasks.push_back(fmt::format("{} {}", uid, data.at("task_name").get<std::string>()));
+            return answer(json::array({true}));
+        }
+
+        if (data.at("game_nid") != "167" || data.at("save_format") != "1") return refusal(406, "Wrong game");
+        const bool isUpdate = request.header("x-http-method-override") == "PUT";
+        if (path == "/game_save" && !isUpdate) {
+            saves.push_back({uid, data.at("save_data")});
+            return answer({{"id", saves.size()}});
+        }
+        const std::size_t id = data.value("id", 0);
+        if (!isUpdate || path != fmt::format("/game_save/{}", id)) return refusal(404, "No such method");
+        saves.at(id - 1).text = data.at("save_data");
+        return answer({{"id", id}});
+    }
+};
+
+PlatformStandIn::PlatformStandIn()
+    : mService(std::make_unique<Service>()),
+      server([this](const Request& request) { return mService->handle(request); }) {}
+
+PlatformStandIn::~PlatformStandIn() = default;
+
+std::string PlatformStandIn::configuration() const {
+    return fmt::format("<data><tracing>true</tracing><enabled>true</enabled><gameId>167</gameId>"
+                       "<endpoint>{}</endpoint></data>",
+                       endpoint());
+}
+
+void PlatformStandIn::recognise(int uid) {
+    const std::scoped_lock lock(mService->mutex);
+    mService->recognised = uid;
+}
+
+void PlatformStandIn::storeSave(int uid, const std::string& saveText) {
+    const std::scoped_lock lock(mService->mutex);
+    std::erase_if(mService->saves, [&](const Service::Save& save) { return save.uid == uid; });
+    mService->saves.push_back({uid, saveText});
+}
+
+std::vector<std::string> PlatformStandIn::savesOf(int uid) const {
+    const std::scoped_lock lock(mService->mutex);
+    std::vector<std::string> texts;
+    for (const Service::Save& save : mService->saves)
+        if (save.uid == uid) texts.push_back(save.text);
+    return texts;
+}
+
+std::vector<std::string> PlatformStandIn::tasks() const {
+    const std::scoped_lock lock(mService->mutex);
+    return mService->tasks;
+}
+
+std::vector<std::string> PlatformStandIn::calls() const {
+    std::vector<std::string> paths;
+    for (const Request& request : server.requests()) paths.push_back(pathOf(request));
+    return paths;
+}
+
+} // namespace tests
