@@ -28,14 +28,21 @@ using Mishap = tests::LoopbackServer::Mishap;
 
 constexpr const char* CONFIG = "content/config/DeziConfig.xml";
 
-/// A copy of the game that is configured for the stand-in.
+/// A folder of links to the game's files that is configured for the stand-in.
 struct OnlineTest : testing::Test {
     PlatformStandIn service;
     tests::TempFolder folder;
     std::optional<tests::TestGame> game;
 
     OnlineTest() {
-        fs::copy(tests::buildFolder() / "dist", folder.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const fs::path dist = tests::buildFolder() / "dist";
+        for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+            const fs::path copy = folder.path() / entry.path().lexically_relative(dist);
+            if (entry.is_directory())
+                fs::create_directory(copy);
+            else
+                fs::create_symlink(entry, copy);
+        }
         configure(service.configuration());
     }
 
