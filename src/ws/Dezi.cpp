@@ -48,7 +48,8 @@ void Dezi::onConfigLoaded() {
 
 void Dezi::giveUp(const Error& error) const {
     // Without the game's id, progress would go to the wrong slot.
-    platform::Runtime::current().fail(fmt::format("Cannot start from {}: {}", mConfigLoader->url(), error.what()));
+    platform::Runtime::current().fail(
+        fmt::format("Cannot start from {}: {}", mConfigLoader->url(), error.what()));
 }
 
 void Dezi::showSignIn() {

@@ -11,8 +11,10 @@ public:
     static constexpr const char* LOGIN = "POST /user/login";
     static constexpr const char* LOGOUT = "POST /user/logout";
 
-    explicit QTRVAuthService(const std::string& endpoint, int channelLimit = NO_LIMIT) : WebService(channelLimit) {
-        registerMethod(LOGIN, QTRVMethod::json("POST", endpoint + "/user/login_with_email", {"email", "password"}));
+    explicit QTRVAuthService(const std::string& endpoint, int channelLimit = NO_LIMIT)
+        : WebService(channelLimit) {
+        registerMethod(LOGIN,
+                       QTRVMethod::json("POST", endpoint + "/user/login_with_email", {"email", "password"}));
         registerMethod(LOGOUT, QTRVMethod::json("POST", endpoint + "/user/logout", {"default"}));
     }
 };

@@ -20,7 +20,8 @@ protected:
     QTRVConnector(Ref<brax::WebService> service, bool tracing);
 
     /// `onFailed` runs before the failure is reported.
-    void call(const std::string& key, std::vector<Value> args, ReplyCallback onReply, Callback<> onFailed = {});
+    void call(const std::string& key, std::vector<Value> args, ReplyCallback onReply,
+              Callback<> onFailed = {});
     void fail(const Error& error);
     /// What the player gets to see of a failure.
     virtual void showFailure() {}

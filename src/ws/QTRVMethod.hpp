@@ -5,8 +5,9 @@
 
 namespace ws {
 
-/// A method of the platform. Its arguments travel as one JSON object, and also fill the path's ":name" tokens.
-/// An argument beyond the parameters is the platform token. A PUT goes as a POST that names the real verb.
+/// A method of the platform. Its arguments travel as one JSON object, and also fill the path's ":name"
+/// tokens. An argument beyond the parameters is the platform token. A PUT goes as a POST that names the real
+/// verb.
 class QTRVMethod : public brax::HTTPQueryMethod {
 public:
     using HTTPQueryMethod::HTTPQueryMethod;

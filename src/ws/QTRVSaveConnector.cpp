@@ -22,7 +22,9 @@ constexpr const char* TIMESTAMP = "timestamp";
 
 QTRVSaveConnector::QTRVSaveConnector(Ref<QTRVStatusConnector> status, bool standAlone)
     : QTRVConnector(make<QTRVSaveService>(status->config.endpoint), status->config.tracing),
-      gid(status->config.gameId), mStatus(std::move(status)), mStandAlone(standAlone) {}
+      gid(status->config.gameId),
+      mStatus(std::move(status)),
+      mStandAlone(standAlone) {}
 
 void QTRVSaveConnector::initialize() {
     if (!mStatus->user.isNull()) {

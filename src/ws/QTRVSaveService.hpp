@@ -13,11 +13,15 @@ public:
     static constexpr const char* READ = "GET /game_save/:id";
     static constexpr const char* UPDATE = "PUT /game_save/:id";
 
-    explicit QTRVSaveService(const std::string& endpoint, int channelLimit = NO_LIMIT) : WebService(channelLimit) {
-        registerMethod(CREATE, QTRVMethod::json("POST", endpoint + "/game_save", {"game_nid", "uid", "save_format", "save_data"}));
-        registerMethod(FIND, QTRVMethod::json("GET", endpoint + "/user/:uid/game_save/:node_id", {"uid", "node_id"}));
+    explicit QTRVSaveService(const std::string& endpoint, int channelLimit = NO_LIMIT)
+        : WebService(channelLimit) {
+        registerMethod(CREATE, QTRVMethod::json("POST", endpoint + "/game_save",
+                                                {"game_nid", "uid", "save_format", "save_data"}));
+        registerMethod(
+            FIND, QTRVMethod::json("GET", endpoint + "/user/:uid/game_save/:node_id", {"uid", "node_id"}));
         registerMethod(READ, QTRVMethod::json("GET", endpoint + "/game_save/:id", {"id"}));
-        registerMethod(UPDATE, QTRVMethod::json("PUT", endpoint + "/game_save/:id", {"id", "game_nid", "uid", "save_format", "save_data"}));
+        registerMethod(UPDATE, QTRVMethod::json("PUT", endpoint + "/game_save/:id",
+                                                {"id", "game_nid", "uid", "save_format", "save_data"}));
     }
 };
 

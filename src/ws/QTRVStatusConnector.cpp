@@ -10,7 +10,9 @@ namespace ws {
 QTRVStatusConnector::QTRVStatusConnector(QTRVConfig config, platform::Stage* stage,
                                          Ref<brax::WebService> service)
     : QTRVConnector(service ? service : make<QTRVStatusService>(config.endpoint), config.tracing),
-      config(std::move(config)), mStage(refTo(stage)), mBar(stage ? make<StatusBar>() : nullptr) {}
+      config(std::move(config)),
+      mStage(refTo(stage)),
+      mBar(stage ? make<StatusBar>() : nullptr) {}
 
 void QTRVStatusConnector::initialize() {
     if (!config.enabled)
@@ -26,7 +28,8 @@ void QTRVStatusConnector::getToken(ReplyCallback onReply, Callback<> onFailed) {
 
 void QTRVStatusConnector::connect(const Value& tokenReply) {
     updateToken(tokenReply);
-    call(QTRVStatusService::CONNECT, {QTRVMethod::NO_ARGUMENT, token}, {this, &QTRVStatusConnector::onConnectReply});
+    call(QTRVStatusService::CONNECT, {QTRVMethod::NO_ARGUMENT, token},
+         {this, &QTRVStatusConnector::onConnectReply});
 }
 
 void QTRVStatusConnector::onConnectReply(const Value& reply) {

@@ -11,7 +11,8 @@ public:
     static constexpr const char* TOKEN = "POST /user/token";
     static constexpr const char* CONNECT = "POST /system/connect";
 
-    explicit QTRVStatusService(const std::string& endpoint, int channelLimit = NO_LIMIT) : WebService(channelLimit) {
+    explicit QTRVStatusService(const std::string& endpoint, int channelLimit = NO_LIMIT)
+        : WebService(channelLimit) {
         registerMethod(TOKEN, QTRVMethod::json("POST", endpoint + "/user/token", {"default"}));
         registerMethod(CONNECT, QTRVMethod::json("POST", endpoint + "/system/connect", {"default"}));
     }

@@ -10,8 +10,10 @@ class QTRVTrackingService : public brax::WebService {
 public:
     static constexpr const char* COMPLETE_TASK = "POST /task_completion";
 
-    explicit QTRVTrackingService(const std::string& endpoint, int channelLimit = NO_LIMIT) : WebService(channelLimit) {
-        registerMethod(COMPLETE_TASK, QTRVMethod::json("POST", endpoint + "/task_completion", {"uid", "task_name"}));
+    explicit QTRVTrackingService(const std::string& endpoint, int channelLimit = NO_LIMIT)
+        : WebService(channelLimit) {
+        registerMethod(COMPLETE_TASK,
+                       QTRVMethod::json("POST", endpoint + "/task_completion", {"uid", "task_name"}));
     }
 };
 

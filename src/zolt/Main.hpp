@@ -12,7 +12,8 @@ namespace zolt {
 
 class PreloaderCtrl;
 
-/// The application object: it runs the platform's gate, then the engine's start-up behind the loading art, and then holds the screens.
+/// The application object: it runs the platform's gate, then the engine's start-up behind the loading art,
+/// and then holds the screens.
 class Main : public brax::Program {
 public:
     // The start-up art, by its names in content/startup.

@@ -70,10 +70,11 @@ struct LoopbackServer::State {
         const Request request = requests.emplace_back(copyOf(received));
         Step step = takeStepFor(request);
         if (step.mishap == Mishap::DROP) {
-            return response.set_content_provider(100, "application/json", [](auto, auto, httplib::DataSink& sink) {
-                sink.write("{}", 2);
-                return false;
-            });
+            return response.set_content_provider(100, "application/json",
+                                                 [](auto, auto, httplib::DataSink& sink) {
+                                                     sink.write("{}", 2);
+                                                     return false;
+                                                 });
         }
         if (step.mishap == Mishap::GARBLE) step.reply = Reply{"<html>Bad gateway</html>", 502};
 

@@ -135,9 +135,10 @@ PlatformStandIn::PlatformStandIn()
 PlatformStandIn::~PlatformStandIn() = default;
 
 std::string PlatformStandIn::configuration() const {
-    return fmt::format("<data><tracing>true</tracing><enabled>true</enabled><gameId>167</gameId>"
-                       "<endpoint>{}</endpoint></data>",
-                       endpoint());
+    return fmt::format(
+        "<data><tracing>true</tracing><enabled>true</enabled><gameId>167</gameId>"
+        "<endpoint>{}</endpoint></data>",
+        endpoint());
 }
 
 void PlatformStandIn::recognise(int uid) {

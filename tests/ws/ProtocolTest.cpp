@@ -14,7 +14,8 @@ TEST(Configuration, WhatIsMissingOrMisspeltIsOffOrEmpty) {
     const auto read = [](const std::string& content) {
         return QTRVConfig::fromXML(platform::Xml::parse("<any>" + content + "</any>"));
     };
-    const QTRVConfig sparse = read("<enabled>TRUE</enabled><tracing>true</tracing><!-- <endpoint>a</endpoint> -->");
+    const QTRVConfig sparse =
+        read("<enabled>TRUE</enabled><tracing>true</tracing><!-- <endpoint>a</endpoint> -->");
     EXPECT_FALSE(sparse.enabled);
     EXPECT_TRUE(sparse.tracing);
     EXPECT_EQ(sparse.endpoint, "");
@@ -23,7 +24,8 @@ TEST(Configuration, WhatIsMissingOrMisspeltIsOffOrEmpty) {
 }
 
 TEST(Protocol, APutIsAPostWithTheOverrideAndTheTokenStaysOutOfTheData) {
-    const auto request = QTRVMethod::json("PUT", "https://h:81/save/:id", {"id", "text"})->buildRequest({5, "a", "key"});
+    const auto request =
+        QTRVMethod::json("PUT", "https://h:81/save/:id", {"id", "text"})->buildRequest({5, "a", "key"});
     EXPECT_EQ(request.method + " " + request.url, "POST https://h:81/save/5");
     EXPECT_EQ(request.body, R"({"id":5,"text":"a"})");
     EXPECT_THAT(request.headers, ElementsAre(UrlRequestHeader{"Content-type", "application/json"},

@@ -69,7 +69,9 @@ struct OnlineTest : testing::Test {
     }
 
     MovieClip& form(const std::string& part) { return signIn().root()->clip("login_mc." + part); }
-    TextField& field(const std::string& holder) { return form(holder).child<TextField>("input_mc.input_txt"); }
+    TextField& field(const std::string& holder) {
+        return form(holder).child<TextField>("input_mc.input_txt");
+    }
     MovieClip& popup() { return signIn().popup()->clip("content_mc"); }
     std::string status() { return dezi()->statusConnector()->status(); }
 
@@ -101,10 +103,13 @@ TEST_F(OnlineTest, APlayerIsRefusedSignsInWinsAndFindsTheProgressOnAnotherComput
     game->startNewGame();
     game->skipCutscene();
     tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
+    player.skipGuide();
     player.awaitRest();
-    for (const auto& action : player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
+    for (const auto& action :
+         player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
         player.perform(action);
-    game->waitUntil("the replies", [&] { return !service.tasks().empty() && !platform::Runtime::current().isPolling(); });
+    game->waitUntil("the replies",
+                    [&] { return !service.tasks().empty() && !platform::Runtime::current().isPolling(); });
     EXPECT_THAT(service.tasks(), ElementsAre("42 tq_completed_level_1"));
     EXPECT_EQ(service.savesOf(42).size(), 1u);
 
@@ -124,7 +129,8 @@ TEST_F(OnlineTest, APlayerIsRefusedSignsInWinsAndFindsTheProgressOnAnotherComput
     EXPECT_EQ(dezi()->statusConnector()->userId(), 43);
 
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr(R"("email":"ada")")));
-    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::AnyOf(HasSubstr("s3cret"), HasSubstr(PlatformStandIn::TOKEN_PREFIX)))));
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::AnyOf(
+                               HasSubstr("s3cret"), HasSubstr(PlatformStandIn::TOKEN_PREFIX)))));
 }
 
 TEST_F(OnlineTest, AKnownEducatorIsGreetedByAddressAndGetsInThoughTheSaveCannotBeFetched) {
@@ -190,7 +196,8 @@ TEST_F(OnlineTest, TheFormWorksByKeysAlone) {
 
 TEST_F(OnlineTest, NothingIsSentWhenStandingAloneOrNotEnabled) {
     for (const bool standAlone : {true, false}) {
-        if (!standAlone) configure("<data><gameId>167</gameId><endpoint>" + service.endpoint() + "</endpoint></data>");
+        if (!standAlone)
+            configure("<data><gameId>167</gameId><endpoint>" + service.endpoint() + "</endpoint></data>");
         start(standAlone);
         game->awaitTitle();
         game->zirez().updateCompleteLevel();

@@ -61,7 +61,8 @@ TEST_F(ProgressTest, AFirstRunOffersNoLevelsAndAsksNoQuestion) {
 }
 
 TEST_F(ProgressTest, TheHighestLevelIsKeptUntilANewGame) {
-    const std::pair<int, const char*> steps[] = {{3, "04 03"}, {5, "04 05"}, {3, "04 05"}, {-1, "01"}, {0, "04 00"}};
+    const std::pair<int, const char*> steps[] = {
+        {3, "04 03"}, {5, "04 05"}, {3, "04 05"}, {-1, "01"}, {0, "04 00"}};
     for (const auto& [index, stored] : steps) {
         game->zirez().save(index);
         EXPECT_EQ(slot().bytes("bytes"), progress(stored)) << "after saving " << index;

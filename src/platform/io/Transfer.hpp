@@ -8,8 +8,8 @@
 namespace platform {
 
 /// The base of all that is loaded by URL. Between frames, never inside `load`, it raises `OPEN`,
-/// `PROGRESS` and `COMPLETE`, or else `IO_ERROR`, or `SECURITY_ERROR` for a URL of a kind that it does not load.
-/// A failure that nobody listens for is an uncaught error.
+/// `PROGRESS` and `COMPLETE`, or else `IO_ERROR`, or `SECURITY_ERROR` for a URL of a kind that it does not
+/// load. A failure that nobody listens for is an uncaught error.
 class Transfer : public EventDispatcher {
 public:
     Transfer() = default;

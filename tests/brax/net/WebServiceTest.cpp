@@ -25,14 +25,19 @@ struct OpenService : WebService {
 
 /// The server answers with the request's body, as a JSON text.
 struct WebTest : tests::RuntimeTest {
-    LoopbackServer server{[](const auto& request) { return LoopbackServer::Reply{'"' + request.body + '"'}; }};
+    LoopbackServer server{
+        [](const auto& request) { return LoopbackServer::Reply{'"' + request.body + '"'}; }};
     Ref<IWebMethod> echo = method(server.url(), MimeType::JSON);
     Ref<WebRequestChannel> channel = make<WebRequestChannel>();
     std::vector<std::string> heard;
-    WebRequest::ResultCallback onResult{this, [this](const std::vector<Value>& results) { heard.push_back(results.at(0).toString()); }};
-    WebRequest::ErrorCallback onError{this, [this](const WebRequestError& error) { heard.push_back(error.getStackTrace()); }};
+    WebRequest::ResultCallback onResult{
+        this, [this](const std::vector<Value>& results) { heard.push_back(results.at(0).toString()); }};
+    WebRequest::ErrorCallback onError{
+        this, [this](const WebRequestError& error) { heard.push_back(error.getStackTrace()); }};
 
-    WebTest() { channel->onComplete.addDelegate(this, [this] { heard.push_back("complete"); }); }
+    WebTest() {
+        channel->onComplete.addDelegate(this, [this] { heard.push_back("complete"); });
+    }
 
     static Ref<IWebMethod> method(const std::string& url, const char* type) {
         return make<HTTPQueryMethod>(url, std::vector<std::string>{"n", "password"}, HTTPMethod::POST, type);
@@ -101,7 +106,8 @@ TEST_F(WebTest, CallsOfAServiceRunSideBySideUntilItDisconnects) {
     calls->callMethod("echo", onResult, onError, {3});
     calls->disconnect();
     EXPECT_FALSE(runtime.isPolling());
-    EXPECT_EQ(tests::errorOf([&] { calls->callMethod("other"); }), "Assertion failed. Method other not found.");
+    EXPECT_EQ(tests::errorOf([&] { calls->callMethod("other"); }),
+              "Assertion failed. Method other not found.");
     EXPECT_TRUE(calls->isIdle());
 }
 
@@ -122,10 +128,11 @@ TEST_F(WebTest, TracingShowsAllButTheSecrets) {
     channel->setTracing(true);
     channel->callMethod(echo, {"ada", "hunter2"});
     hear(1);
-    EXPECT_THAT(log.lines, ElementsAre("0 Sending:", "0 Content Type: application/x-www-form-urlencoded",
-                                       "0 Url: " + server.url(), "0 Data: n=ada&password=xxxxxxxx", "0 Digest: null",
-                                       "0 Headers: ", "0 Method: POST", "0 Receiving:", "0 Size: 15",
-                                       "0 Data Format: text", R"(0 Data: {"token":"xxxxxxxx"})"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("0 Sending:", "0 Content Type: application/x-www-form-urlencoded",
+                            "0 Url: " + server.url(), "0 Data: n=ada&password=xxxxxxxx", "0 Digest: null",
+                            "0 Headers: ", "0 Method: POST", "0 Receiving:", "0 Size: 15",
+                            "0 Data Format: text", R"(0 Data: {"token":"xxxxxxxx"})"));
 
     const std::pair<const char*, const char*> cases[] = {
         {R"({"password":"a\",}b","n":1})", R"({"password":"xxxxxxxx","n":1})"},

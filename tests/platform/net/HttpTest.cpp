@@ -45,9 +45,12 @@ TEST(Http, VariablesGoInTheQueryOfAGetAndInTheBodyOtherwise) {
     LoopbackServer server(echo);
     Client client;
     const UrlVariables variables("a=1%262");
-    EXPECT_EQ(client.fetch({.url = server.url() + "/x?k", .variables = variables, .body = "unsent"}), "GET /x?k&a=1%262 ");
-    EXPECT_EQ(client.fetch({.url = server.url() + "/x", .method = "POST", .variables = variables}), "POST /x a=1%262");
-    EXPECT_EQ(client.fetch({server.url() + "/x", "PUT", {{"Content-type", "a/b"}}, variables, "body", "a/b"}), "PUT /x body");
+    EXPECT_EQ(client.fetch({.url = server.url() + "/x?k", .variables = variables, .body = "unsent"}),
+              "GET /x?k&a=1%262 ");
+    EXPECT_EQ(client.fetch({.url = server.url() + "/x", .method = "POST", .variables = variables}),
+              "POST /x a=1%262");
+    EXPECT_EQ(client.fetch({server.url() + "/x", "PUT", {{"Content-type", "a/b"}}, variables, "body", "a/b"}),
+              "PUT /x body");
     EXPECT_EQ(server.requests().back().headers.count("content-type"), 1u);
     EXPECT_EQ(client.failure, "");
 }
@@ -100,7 +103,9 @@ TEST(Http, FramesGoOnWhileAServerIsSilentUntilTheTimeIsUp) {
 }
 
 TEST(Http, CookiesLastForOneRun) {
-    LoopbackServer server([](const auto& request) { return Reply{request.header("cookie"), 200, {{"Set-Cookie", "id=7"}}}; });
+    LoopbackServer server([](const auto& request) {
+        return Reply{request.header("cookie"), 200, {{"Set-Cookie", "id=7"}}};
+    });
     for (int run = 0; run < 2; ++run) {
         Client client;
         EXPECT_EQ(client.fetch({server.url()}), "");

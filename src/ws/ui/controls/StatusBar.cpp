@@ -11,16 +11,19 @@ using platform::Stage;
 namespace {
 constexpr double HEIGHT = 35;
 constexpr double OVERHANG = 400;
-constexpr const char* BLACK_SQUARE = R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)";
+constexpr const char* BLACK_SQUARE =
+    R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)";
 } // namespace
 
 void StatusBar::setUp() {
     Sprite::setUp();
     setMouseInput(false);
-    mStrip = make<platform::Shape>(make<platform::Drawing>("status bar", BLACK_SQUARE, platform::Rectangle{0, 0, 1, 1}));
+    mStrip = make<platform::Shape>(
+        make<platform::Drawing>("status bar", BLACK_SQUARE, platform::Rectangle{0, 0, 1, 1}));
     addChild(mStrip);
 
-    mLine = make<platform::TextField>(OVERHANG, HEIGHT, platform::TextFormat{.size = 16, .color = 0xFFFFFF, .wrap = false});
+    mLine = make<platform::TextField>(OVERHANG, HEIGHT,
+                                      platform::TextFormat{.size = 16, .color = 0xFFFFFF, .wrap = false});
     mLine->setAutoSize(true);
     mLine->setMatrix({1, 0, 0, 1, 100, 4});
     addChild(mLine);

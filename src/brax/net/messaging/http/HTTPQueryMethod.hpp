@@ -11,7 +11,9 @@ class HTTPQueryMethod : public IWebMethod {
 public:
     HTTPQueryMethod(std::string endpoint, std::vector<std::string> parameterNames,
                     std::string verb = HTTPMethod::GET, std::string responseType = MimeType::TEXT)
-        : mEndpoint(std::move(endpoint)), mParameterNames(std::move(parameterNames)), mVerb(std::move(verb)),
+        : mEndpoint(std::move(endpoint)),
+          mParameterNames(std::move(parameterNames)),
+          mVerb(std::move(verb)),
           mResponseType(std::move(responseType)) {}
 
     platform::UrlRequest buildRequest(const std::vector<Value>& args) const override;
