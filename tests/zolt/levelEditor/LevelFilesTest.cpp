@@ -12,6 +12,16 @@ using platform::readFile;
 
 class LevelFiles : public EditorTest {
 protected:
+    /// Leaves the editor, and opens the file from the developer bar.
+    zolt::GameplayScreen& play(const std::filesystem::path& level) {
+        editor.press("back_btn");
+        auto& gameplay = game.awaitScreen<zolt::GameplayScreen>();
+        host.answerFileDialog(level);
+        game.click(gameplay.editorHud().clip("load_btn"));
+        host.runFor(3000);
+        return gameplay;
+    }
+
     const std::filesystem::path file = folder.path() / "my level.zlv";
     const std::string corridor =
         "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;"
@@ -71,17 +81,18 @@ TEST_F(LevelFiles, ALevelDrawnWithEveryToolIsSavedLoadedAndWon) {
     editor.save(folder.path() / "again.zlv");
     EXPECT_EQ(readFile(folder.path() / "again.zlv"), saved);
 
-    editor.press("back_btn");
-    auto& gameplay = game.awaitScreen<zolt::GameplayScreen>();
-    host.answerFileDialog(file);
-    game.click(gameplay.editorHud().clip("load_btn"));
-    tools::RoomPlayer room(game, gameplay);
-    host.runFor(3000);
+    tools::RoomPlayer room(game, play(file));
     // Pushes the flammable cube onto the burner, and lights that to burn the crate before the lift.
     for (const char* move : {"down", "right", "right", "left", "up"}) room.perform(move);
     EXPECT_THAT(room.board(), Not(HasSubstr("wood")));
     for (int step = 0; step < 4; ++step) room.perform("right");
     EXPECT_EQ(room.board(), "won");
+}
+
+TEST_F(LevelFiles, CubesMeltInAFileOpenedOverAnEarlyLevel) {
+    tools::RoomPlayer room(game, play(folder.write("cube.zlv", corridor + ";TileFloor_0_1_0_floor_0_70;TheCube_0_1_5_cube_0_70")));
+    room.perform("melt 0 1 acid");
+    EXPECT_EQ(room.board(), "avatar 0,0 acidic 0,1");
 }
 
 TEST_F(LevelFiles, EveryBuiltInLevelLoadsAndSavesUnchanged) {

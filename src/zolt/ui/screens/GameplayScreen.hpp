@@ -151,7 +151,8 @@ private:
     void openLevel(const std::string& name);
     void loadLevelByName(const std::string& name);
     void onLoadComplete(std::string levelString);
-    bool isEarlyLevels() const { return isEarlyLevel(mCurrLevelName); }
+    /// A level file keeps the name of the level that it replaced, but has no sequence and no such limits.
+    bool isEarlyLevels() const { return isEarlyLevel(mCurrLevelName) && !mLevelSequence.isEmpty(); }
     bool isTutorial() const;
     void introduceLevel(GuideCue cue);
     void openIntro();
