@@ -44,8 +44,8 @@ void LevelEditorScreen::loadContent() {
     hud().onToolSelected.addDelegate(this, &LevelEditorScreen::onToolSelected);
     hud().onConfirmFloor.addDelegate(this, &LevelEditorScreen::onConfirmFloor);
     hud().onCancelFloor.addDelegate(this, &LevelEditorScreen::onCancelFloor);
-    hud().onNewLevel.addDelegate(this, [this] { discardLevelFor(&LevelEditorScreen::clearLevel); });
-    hud().onLoad.addDelegate(this, [this] { discardLevelFor(&LevelEditorScreen::startLoad); });
+    hud().onNewLevel.addDelegate(this, [this] { discardLevelFor([this] { clearLevel(); }); });
+    hud().onLoad.addDelegate(this, [this] { discardLevelFor([this] { startLoad(); }); });
     hud().onSave.addDelegate(this, &LevelEditorScreen::onSave);
     hud().onBack.addDelegate(this, &LevelEditorScreen::onBack);
 

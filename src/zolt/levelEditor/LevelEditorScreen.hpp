@@ -61,7 +61,7 @@ private:
     void makePanels();
     void onColorConfirmed(int index);
     /// Asks first when there is something to lose.
-    void discardLevelFor(void (LevelEditorScreen::*next)());
+    void discardLevelFor(std::function<void()> next);
     void showNotice(const std::string& message);
     void showMessage(const Ref<platform::MovieClip>& panel, const std::string& message);
 
@@ -81,7 +81,7 @@ private:
     Ref<DispenserPanelCtrl> mDispenserPanel;
     Ref<platform::MovieClip> mConfirmPanel;
     Ref<platform::MovieClip> mNoticePanel;
-    void (LevelEditorScreen::*mOnYes)() = nullptr;
+    std::function<void()> mOnYes;
     /// Only while a file is being chosen or read.
     Ref<platform::FileDialog> mFileToLoad;
 };

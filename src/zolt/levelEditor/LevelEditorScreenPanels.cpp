@@ -21,7 +21,7 @@ void LevelEditorScreen::makePanels() {
     });
     mConfirmPanel->clip("content_mc.yesBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
         mConfirmPanel->removeFromParent();
-        (this->*mOnYes)();
+        mOnYes();
     });
     mNoticePanel = EditorArt::own("NoticePanel");
     mNoticePanel->clip("content_mc.okBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
@@ -58,9 +58,9 @@ void LevelEditorScreen::showDispenserPanel() {
         mDispenserPanel->ask(*content(), DispenserDrawing::DEFAULT_NUM_CUBES);
 }
 
-void LevelEditorScreen::discardLevelFor(void (LevelEditorScreen::*next)()) {
-    if (!mTools->holdsAnything()) return (this->*next)();
-    mOnYes = next;
+void LevelEditorScreen::discardLevelFor(std::function<void()> next) {
+    if (!mTools->holdsAnything()) return next();
+    mOnYes = std::move(next);
     showMessage(mConfirmPanel, "Are you sure?  You haven't saved yet!  All current edits will be lost!");
 }
 

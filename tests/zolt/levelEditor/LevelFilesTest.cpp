@@ -90,7 +90,9 @@ TEST_F(LevelFiles, ALevelDrawnWithEveryToolIsSavedLoadedAndWon) {
 }
 
 TEST_F(LevelFiles, CubesMeltInAFileOpenedOverAnEarlyLevel) {
-    tools::RoomPlayer room(game, play(folder.write("cube.zlv", corridor + ";TileFloor_0_1_0_floor_0_70;TheCube_0_1_5_cube_0_70")));
+    tools::RoomPlayer room(
+        game,
+        play(folder.write("cube.zlv", corridor + ";TileFloor_0_1_0_floor_0_70;TheCube_0_1_5_cube_0_70")));
     room.perform("melt 0 1 acid");
     EXPECT_EQ(room.board(), "avatar 0,0 acidic 0,1");
 }
