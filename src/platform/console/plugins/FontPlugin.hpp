@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "platform/console/plugins/ReportPlugin.hpp"
 #include "platform/text/Fonts.hpp"
 
@@ -12,7 +14,7 @@ public:
 
 private:
     std::vector<std::string> report() const override {
-        return {std::string(Fonts::FAMILY) + ", medium and bold, from " + Fonts::folder().string()};
+        return {fmt::format("{}, medium and bold, from {}", Fonts::FAMILY, Fonts::folder().string())};
     }
 };
 
