@@ -1,16 +1,13 @@
 #include <csignal>
-#include <cstring>
 #include <deque>
-#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "Demo.hpp"
-#include "platform/hosts/desktop/ChildProcess.hpp"
 #include "platform/hosts/desktop/Desktop.hpp"
 #include "platform/io/FileDialog.hpp"
 #include "platform/io/Files.hpp"
-#include "support/Paths.hpp"
+#include "support/XServer.hpp"
 
 namespace platform {
 namespace {
@@ -27,11 +24,7 @@ protected:
     };
 
     void SetUp() override {
-        while (!mServer.output().ends_with('\n')) {
-            ASSERT_FALSE(mServer.poll()) << "Xvfb did not start";
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        setVariable("DISPLAY", ":" + std::to_string(std::stoi(mServer.output())));
+        setVariable("DISPLAY", screen.display());
         setVariable("SDL_VIDEODRIVER", "x11");
         setVariable("SDL_AUDIODRIVER", "none-at-all");
     }
@@ -54,20 +47,7 @@ protected:
         setVariable("PATH", file.parent_path().string() + ":" + std::getenv("PATH"));
     }
 
-    void xdotool(const std::string& words) {
-        mTools.emplace_back(std::vector<std::string>{"sh", "-c", "exec xdotool " + words});
-    }
-    static std::string clickAt(Point point) {
-        return fmt::format("mousemove {} {} click 1", point.x, point.y);
-    }
-
-    std::uint32_t colourOnScreen(Point point) const {
-        const std::string dump = readFile(folder.path() / "Xvfb_screen0");
-        const std::size_t fromEnd = (Stage::AUTHORED_HEIGHT - point.y) * Stage::AUTHORED_WIDTH - point.x;
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, &dump[dump.size() - 4 * fromEnd], sizeof pixel);
-        return pixel & 0xFFFFFF;
-    }
+    std::uint32_t colourOnScreen(Point point) const { return screen.picture().at(point.x, point.y) & 0xFFFFFF; }
 
     /// Takes the steps in the demo, and then ends it as a log-out would.
     void play(std::deque<Step> steps) {
@@ -86,12 +66,10 @@ protected:
     }
 
     tests::TempFolder folder;
+    tests::XServer screen;
     std::optional<Demo> demo;
 
 private:
-    ChildProcess mServer{
-        {"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "940x640x24", "-fbdir", folder.path()}};
-    std::deque<ChildProcess> mTools;
     std::map<std::string, std::optional<std::string>> mSavedVariables;
 };
 
@@ -104,13 +82,13 @@ TEST_F(Desktop, PackedArtAnimatesTakesClicksAndTypingAndPlaysASound) {
 
     play({
         {nullptr, [&] { return greenAt(start) && std::filesystem::exists(soundFile); }},
-        {[&] { xdotool(clickAt(Demo::BUTTON)); },
+        {[&] { screen.click(Demo::BUTTON); },
          [&] { return demo->beeps == 1 && greenAt(Demo::GOAL) && !greenAt(start); }},
-        {[&] { xdotool(clickAt(Demo::FIELD)); },
+        {[&] { screen.click(Demo::FIELD); },
          [] { return Runtime::current().stage().focus() != nullptr; }},
-        {[&] { xdotool("key H x BackSpace 2 O"); }, [&] { return demo->typed() == "H2O"; }},
-        {[&] { xdotool("key ctrl+a ctrl+c End ctrl+v"); }, [&] { return demo->typed() == "H2OH2O"; }},
-        {[&] { xdotool("search --name '^Zolt$' windowsize 470 320"); },
+        {[&] { screen.xdotool("key H x BackSpace 2 O"); }, [&] { return demo->typed() == "H2O"; }},
+        {[&] { screen.xdotool("key ctrl+a ctrl+c End ctrl+v"); }, [&] { return demo->typed() == "H2OH2O"; }},
+        {[&] { screen.xdotool("search --name '^Zolt$' windowsize 470 320"); },
          [&] {
              return greenAt({Demo::GOAL.x / 2, Demo::GOAL.y / 2});
          }},
@@ -123,7 +101,7 @@ TEST_F(Desktop, PackedArtAnimatesTakesClicksAndTypingAndPlaysASound) {
 }
 
 TEST_F(Desktop, WithoutASoundDeviceSoundsStillComplete) {
-    play({{[&] { xdotool(clickAt(Demo::BUTTON)); }, [&] { return demo->beeps == 1; }}});
+    play({{[&] { screen.click(Demo::BUTTON); }, [&] { return demo->beeps == 1; }}});
 }
 
 TEST_F(Desktop, TheLoopGoesOnWhileAFileDialogIsOpen) {
