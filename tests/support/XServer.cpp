@@ -34,7 +34,8 @@ platform::Bitmap XServer::picture() const {
 }
 
 void XServer::xdotool(const std::string& words) {
-    mTools.emplace_back(std::vector<std::string>{"env", "DISPLAY=" + mDisplay, "sh", "-c", "exec xdotool " + words});
+    mTools.emplace_back(
+        std::vector<std::string>{"env", "DISPLAY=" + mDisplay, "sh", "-c", "exec xdotool " + words});
 }
 
 void XServer::click(platform::Point point) {

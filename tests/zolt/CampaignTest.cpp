@@ -58,7 +58,8 @@ TEST_F(CampaignTest, IsPlayedFromLaunchToTheOutroAndBackToTheTitleByInputAlone) 
     watchStory();
 
     auto& map = game.awaitScreen<LevelSelectScreen>();
-    for (const auto& button : map.levelHolders) EXPECT_EQ(button->clip("levelStatus_mc").currentLabel(), "completed");
+    for (const auto& button : map.levelHolders)
+        EXPECT_EQ(button->clip("levelStatus_mc").currentLabel(), "completed");
     game.click(map.content()->clip("menuBtn_mc"));
     game.awaitTitle();
 

@@ -24,8 +24,8 @@ double likeness(const platform::Bitmap& a, const platform::Bitmap& b) {
     return 1.0 * alike / all;
 }
 
-/// Runs a real program in a real window. A headless twin plays ahead of it, to say where to click and what the
-/// window must then show.
+/// Runs a real program in a real window. A headless twin plays ahead of it, to say where to click and what
+/// the window must then show.
 class RealWindow {
 public:
     RealWindow(const std::string& program, Edition edition)

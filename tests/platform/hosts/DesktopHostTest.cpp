@@ -47,7 +47,9 @@ protected:
         setVariable("PATH", file.parent_path().string() + ":" + std::getenv("PATH"));
     }
 
-    std::uint32_t colourOnScreen(Point point) const { return screen.picture().at(point.x, point.y) & 0xFFFFFF; }
+    std::uint32_t colourOnScreen(Point point) const {
+        return screen.picture().at(point.x, point.y) & 0xFFFFFF;
+    }
 
     /// Takes the steps in the demo, and then ends it as a log-out would.
     void play(std::deque<Step> steps) {
@@ -84,8 +86,7 @@ TEST_F(Desktop, PackedArtAnimatesTakesClicksAndTypingAndPlaysASound) {
         {nullptr, [&] { return greenAt(start) && std::filesystem::exists(soundFile); }},
         {[&] { screen.click(Demo::BUTTON); },
          [&] { return demo->beeps == 1 && greenAt(Demo::GOAL) && !greenAt(start); }},
-        {[&] { screen.click(Demo::FIELD); },
-         [] { return Runtime::current().stage().focus() != nullptr; }},
+        {[&] { screen.click(Demo::FIELD); }, [] { return Runtime::current().stage().focus() != nullptr; }},
         {[&] { screen.xdotool("key H x BackSpace 2 O"); }, [&] { return demo->typed() == "H2O"; }},
         {[&] { screen.xdotool("key ctrl+a ctrl+c End ctrl+v"); }, [&] { return demo->typed() == "H2OH2O"; }},
         {[&] { screen.xdotool("search --name '^Zolt$' windowsize 470 320"); },
