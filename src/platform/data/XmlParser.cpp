@@ -7,6 +7,7 @@
 
 #include "platform/data/Errors.hpp"
 #include "platform/data/Strings.hpp"
+#include "platform/data/XmlCharacters.hpp"
 #include "platform/data/XmlNode.hpp"
 
 namespace platform {
@@ -18,11 +19,13 @@ public:
 
     Xml parse() {
         if (mText.size() > MAX_LENGTH) fail("the document is too large");
-        if (mText.find('\0') != mText.npos) fail("a zero byte");
+        if (const auto offset = findIllegalXmlCharacter(mText)) {
+            moveTo(static_cast<std::ptrdiff_t>(*offset));
+            fail("a control character, or text that is not UTF-8");
+        }
 
         pugi::xml_document document;
-        const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_fragment;
-        const auto result = document.load_buffer(mText.data(), mText.size(), options, pugi::encoding_utf8);
+        const auto result = document.load_buffer(mText.data(), mText.size(), OPTIONS, pugi::encoding_utf8);
         if (!result) {
             moveTo(result.offset);
             fail(toLowerCase(result.description()));
@@ -33,6 +36,10 @@ public:
 private:
     using Node = Xml::Node;
 
+    /// All that has to be checked is kept, and references are left as they are written.
+    static constexpr unsigned OPTIONS = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute |
+                                        pugi::parse_comments | pugi::parse_declaration | pugi::parse_doctype |
+                                        pugi::parse_fragment;
     static constexpr std::size_t MAX_LENGTH = std::size_t{16} << 20;
     static constexpr std::size_t MAX_NODES = 200'000;
     /// Every node holds a copy of its URI.
@@ -42,7 +49,11 @@ private:
         Xml root;
         for (const pugi::xml_node& node : document.children()) {
             moveTo(node.offset_debug());
-            if (node.type() == pugi::node_doctype) {
+            if (node.type() == pugi::node_comment) {
+                checkComment(node);
+            } else if (node.type() == pugi::node_declaration) {
+                if (node.previous_sibling()) fail("the declaration does not come first");
+            } else if (node.type() == pugi::node_doctype && !root) {
                 if (std::string_view(node.value()).find("<!ENTITY") != mText.npos)
                     fail("entities are not allowed");
             } else if (node.type() != pugi::node_element || root) {
@@ -64,12 +75,14 @@ private:
         for (const pugi::xml_attribute& attribute : source.attributes()) {
             if (declaredPrefix(attribute.name())) continue;
             const Ref<Node> node = namedNode(Node::Kind::ATTRIBUTE, attribute.name());
-            node->text = attribute.value();
+            node->text = valueOf(attribute);
             element->attributes.push_back(Xml(node));
         }
         for (const pugi::xml_node& child : source.children()) {
             if (child.type() == pugi::node_element)
                 element->children.push_back(convertElement(child, depth + 1));
+            else if (child.type() == pugi::node_comment)
+                checkComment(child);
             else
                 addText(*element, child);
         }
@@ -78,13 +91,31 @@ private:
     }
 
     void addText(Node& element, const pugi::xml_node& source) {
-        const std::string_view text =
-            source.type() == pugi::node_cdata ? source.value() : trimmed(source.value());
-        if (text.empty()) return;
         moveTo(source.offset_debug());
+        std::string text = source.value();
+        if (source.type() != pugi::node_cdata) text = std::string(trimmed(resolved(text, "]]>")));
+        if (text.empty()) return;
         const Ref<Node> node = newNode(Node::Kind::TEXT);
-        node->text = text;
+        node->text = std::move(text);
         element.children.push_back(Xml(node));
+    }
+
+    std::string valueOf(const pugi::xml_attribute& attribute) const {
+        return resolved(attribute.value(), "<");
+    }
+
+    /// The text that the markup stands for, in a place where `forbidden` may not be written.
+    std::string resolved(std::string_view markup, std::string_view forbidden) const {
+        if (markup.find(forbidden) != markup.npos) fail(fmt::format("a stray \"{}\"", forbidden));
+        auto text = resolveXmlReferences(markup);
+        if (!text) fail("an \"&\" that begins no known reference");
+        return std::move(*text);
+    }
+
+    void checkComment(const pugi::xml_node& comment) {
+        moveTo(comment.offset_debug());
+        const std::string_view text = comment.value();
+        if (text.find("--") != text.npos || text.ends_with('-')) fail("\"--\" inside a comment");
     }
 
     static std::optional<std::string> declaredPrefix(std::string_view attributeName) {
@@ -100,7 +131,7 @@ private:
             if (!names.insert(attribute.name()).second)
                 fail(fmt::format("{} is given twice", attribute.name()));
             if (const auto prefix = declaredPrefix(attribute.name())) {
-                if (mUris[*prefix].emplace_back(attribute.value()).size() > MAX_URI_LENGTH)
+                if (mUris[*prefix].emplace_back(valueOf(attribute)).size() > MAX_URI_LENGTH)
                     fail("a namespace is too long");
                 prefixes.push_back(*prefix);
             }
@@ -112,7 +143,7 @@ private:
         const Ref<Node> node = newNode(kind);
         const std::size_t colon = qualifiedName.find(':');
         node->name = qualifiedName.substr(colon + 1);
-        if (colon == 0 || node->name.empty()) fail("a malformed name");
+        if (colon == 0 || node->name.empty() || colon != qualifiedName.rfind(':')) fail("a malformed name");
         if (colon != qualifiedName.npos) node->prefix = qualifiedName.substr(0, colon);
 
         // The default namespace does not reach attributes.

@@ -12,7 +12,7 @@ const std::string DOCUMENT = R"(<?xml version="1.0"?>
 <!-- a comment -->
 <root xmlns="urn:a" xmlns:b="urn:b" id="1" b:id="2">
   <item>
-    one &amp; two
+    one &amp; t&#119;&#x6F;
   </item>
   <b:item><![CDATA[ <raw> ]]></b:item>
   <plain xmlns=""><inner/></plain>
@@ -58,6 +58,17 @@ TEST(XmlTest, RefusesBadDocumentsNamingTheLine) {
         {"<a x='1' x='2'/>", "x is given twice"},
         {"<a>\n<p:b/></a>", "line 2: the prefix p is not declared"},
         {"<!DOCTYPE a [<!ENTITY x 'ha'><!ENTITY y '&x;&x;'>]><a>&y;</a>", "entities are not allowed"},
+        {"<a>\n<b>&nbsp;</b></a>", "line 2: an \"&\" that begins no known reference"},
+        {"<a url='x?a=1&b=2'/>", "no known reference"},
+        {"<a>cut&#0;off</a>", "no known reference"},
+        {"<a>&#xD800;</a>", "no known reference"},
+        {"<a x='<'/>", "a stray \"<\""},
+        {"<a>]]></a>", "a stray \"]]>\""},
+        {"<a><!-- -- --></a>", "inside a comment"},
+        {"<a/><?xml version='1.0'?>", "does not come first"},
+        {"<a:b:c xmlns:a='urn:a'/>", "a malformed name"},
+        {"<a>\n\x01</a>", "line 2: a control character"},
+        {"<a>caf\xE9</a>", "not UTF-8"},
         {deep, "too deeply"},
     };
     for (const auto& [text, error] : cases)
