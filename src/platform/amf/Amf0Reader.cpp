@@ -3,6 +3,7 @@
 #include "platform/data/Array.hpp"
 #include "platform/data/Date.hpp"
 #include "platform/data/Errors.hpp"
+#include "platform/data/XmlDocument.hpp"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ Value Amf0Reader::read() {
             return date;
         }
         case XML_DOCUMENT:
-            return readStoredXml(readText(mInput.readUnsignedInt()), mBudget);
+            return make<XmlDocument>(readStoredXml(readText(mInput.readUnsignedInt()), mBudget));
         case REFERENCE:
             return mObjects.lookUp(mInput.readUnsignedShort());
         case OBJECT:

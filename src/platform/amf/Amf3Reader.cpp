@@ -6,6 +6,7 @@
 #include "platform/data/Errors.hpp"
 #include "platform/data/IExternalizable.hpp"
 #include "platform/data/Vector.hpp"
+#include "platform/data/XmlDocument.hpp"
 
 namespace platform {
 
@@ -76,8 +77,9 @@ std::string Amf3Reader::readString() {
 Value Amf3Reader::readNew(Amf3Marker marker, std::uint32_t header) {
     switch (marker) {
         case XML:
+            return readStoredXml(readBytes(header), mBudget).toValue();
         case XML_DOCUMENT:
-            return readStoredXml(readBytes(header), mBudget);
+            return make<XmlDocument>(readStoredXml(readBytes(header), mBudget));
         case DATE:
             return make<Date>(mInput.readDouble());
         case BYTE_ARRAY:

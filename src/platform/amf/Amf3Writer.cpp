@@ -10,7 +10,7 @@
 #include "platform/data/IExternalizable.hpp"
 #include "platform/data/Numbers.hpp"
 #include "platform/data/Vector.hpp"
-#include "platform/data/Xml.hpp"
+#include "platform/data/XmlDocument.hpp"
 
 namespace platform {
 
@@ -32,6 +32,7 @@ Amf3Marker markerOf(const Value& object) {
     if (object.as<Date>()) return DATE;
     if (object.as<ByteArray>()) return BYTE_ARRAY;
     if (object.as<Dictionary>()) return DICTIONARY;
+    if (object.as<XmlDocument>()) return XML_DOCUMENT;
     return object.classRef() == classOf<Xml>() ? XML : OBJECT;
 }
 
@@ -113,6 +114,7 @@ void Amf3Writer::writeNew(Amf3Marker marker, const Value& value) {
         case DATE:
             writeHeader(0, true);
             return mOutput.writeDouble(value.as<Date>()->time());
+        case XML_DOCUMENT:
         case BYTE_ARRAY:
             return writeBytes(value.toString());
         case ARRAY:
@@ -157,10 +159,7 @@ void Amf3Writer::writeDictionary(const Dictionary& dictionary) {
 
 void Amf3Writer::writeObject(const Value& value) {
     const ClassRef type = value.classRef();
-    if (const auto plain = value.as<PlainObject>()) {
-        writeTraits(classOf<PlainObject>(), Amf3Traits::DYNAMIC);
-        writeDynamicMembers(*plain);
-    } else if (const auto externalizable = value.as<IExternalizable>()) {
+    if (const auto externalizable = value.as<IExternalizable>()) {
         if (Classes::aliasOf(type).empty()) throw ReferenceError("Class " + type.name() + " has no alias.");
         writeTraits(type, Amf3Traits::EXTERNALIZABLE);
         const ScopeExit restore(
@@ -168,8 +167,10 @@ void Amf3Writer::writeObject(const Value& value) {
         externalizable->writeExternal(mOutput);
     } else {
         const auto properties = type.properties();
-        writeTraits(type, 0, properties);
+        const auto dynamic = value.as<PlainObject>();
+        writeTraits(type, dynamic ? Amf3Traits::DYNAMIC : 0, properties);
         for (const PropertyInfo* property : properties) write(value.get(property->name));
+        if (dynamic) writeDynamicMembers(*dynamic);
     }
 }
 
@@ -179,7 +180,7 @@ void Amf3Writer::writeTraits(ClassRef type, std::uint32_t flags,
     if (!isNew) return writeHeader(entry->second << 1, true);
 
     writeHeader(sealed.size() << Amf3Traits::SEALED_COUNT_SHIFT | flags | Amf3Traits::INLINE, true);
-    writeString(flags == Amf3Traits::DYNAMIC ? "" : Classes::aliasOf(type));
+    writeString(type == classOf<PlainObject>() ? "" : Classes::aliasOf(type));
     for (const PropertyInfo* property : sealed) writeString(property->name);
 }
 

@@ -22,11 +22,11 @@ Value newStoredObject(const std::string& alias) {
     return object;
 }
 
-Value readStoredXml(const std::string& text, AmfBudget& budget) {
+Xml readStoredXml(const std::string& text, AmfBudget& budget) {
     // A parsed tree takes many times the memory of its text.
     constexpr std::size_t SIZE_PER_BYTE = 64;
     budget.charge({text.size() * SIZE_PER_BYTE});
-    return Xml::parse(text).toValue();
+    return Xml::parse(text);
 }
 
 void setStoredMember(const Value& object, const std::string& name, const Value& value) {

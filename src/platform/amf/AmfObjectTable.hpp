@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/amf/AmfBudget.hpp"
-#include "platform/data/Value.hpp"
+#include "platform/data/Xml.hpp"
 
 namespace platform {
 
@@ -38,7 +38,7 @@ private:
 Value newStoredObject(const std::string& alias);
 
 /// Parses an XML value, at the expense of the budget.
-Value readStoredXml(const std::string& text, AmfBudget& budget);
+Xml readStoredXml(const std::string& text, AmfBudget& budget);
 
 /// Sets a member that was read. One that the object's class does not have is skipped.
 void setStoredMember(const Value& object, const std::string& name, const Value& value);

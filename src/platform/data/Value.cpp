@@ -11,6 +11,14 @@
 
 namespace platform {
 
+namespace {
+
+const PropertyInfo* declaredProperty(const Value& value, std::string_view name) {
+    return value.isObject() ? value.classRef().findProperty(name) : nullptr;
+}
+
+} // namespace
+
 Value::Value() = default;
 Value::Value(std::nullptr_t) : mKind(Kind::NULL_) {}
 Value::Value(bool flag) : mKind(Kind::BOOLEAN), mNumber(flag) {}
@@ -116,22 +124,21 @@ std::vector<Value::Member> Value::members() const {
 }
 
 Value Value::get(std::string_view name) const {
-    if (!isObject()) return {};
-    if (const auto plain = as<PlainObject>()) return plain->get(name);
-    const PropertyInfo* property = classRef().findProperty(name);
-    return property ? property->get(*mObject) : Value();
+    if (const PropertyInfo* property = declaredProperty(*this, name)) return property->get(*mObject);
+    const auto plain = as<PlainObject>();
+    return plain ? plain->get(name) : Value();
 }
 
 bool Value::has(std::string_view name) const {
-    if (const auto plain = as<PlainObject>()) return plain->has(name);
-    return isObject() && classRef().findProperty(name);
+    const auto plain = as<PlainObject>();
+    return declaredProperty(*this, name) || (plain && plain->has(name));
 }
 
 void Value::set(std::string_view name, const Value& value) const {
-    if (const auto plain = as<PlainObject>()) return plain->set(name, value);
-    const PropertyInfo* property = isObject() ? classRef().findProperty(name) : nullptr;
-    if (!property) throw ReferenceError(toString() + " has no property " + std::string(name) + ".");
-    property->set(*mObject, value);
+    if (const PropertyInfo* property = declaredProperty(*this, name)) return property->set(*mObject, value);
+    const auto plain = as<PlainObject>();
+    if (!plain) throw ReferenceError(toString() + " has no property " + std::string(name) + ".");
+    plain->set(name, value);
 }
 
 bool Value::operator==(const Value& other) const {

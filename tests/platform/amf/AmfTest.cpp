@@ -8,7 +8,7 @@
 #include "platform/data/IExternalizable.hpp"
 #include "platform/data/Json.hpp"
 #include "platform/data/Vector.hpp"
-#include "platform/data/Xml.hpp"
+#include "platform/data/XmlDocument.hpp"
 #include "support/Bytes.hpp"
 #include "support/Errors.hpp"
 
@@ -26,6 +26,13 @@ struct Pin : Object {
 
     int x = 0;
     std::string tag;
+};
+
+/// Has a declared property, and takes any other member besides.
+struct Board : PlainObject {
+    static void describe(ClassBuilder<Board>& type) { type.name("amf::Board").property("x", &Board::x); }
+
+    int x = 0;
 };
 
 struct Parcel : Object, IExternalizable {
@@ -46,6 +53,7 @@ class AmfTest : public testing::Test {
 protected:
     AmfTest() {
         Classes::registerAlias("Pin", classOf<Pin>());
+        Classes::registerAlias("Board", classOf<Board>());
         Classes::registerAlias("Box", classOf<Parcel>());
     }
 
@@ -71,6 +79,9 @@ protected:
         const auto pin = make<Pin>();
         pin->x = 1;
         pin->tag = "x";
+        const auto board = make<Board>();
+        board->x = 2;
+        board->set("k", true);
         const auto parcel = make<Parcel>();
         parcel->content = "Box";
         const auto dictionary = make<Dictionary>();
@@ -100,8 +111,10 @@ protected:
              "0A 0B 01 3B 'maxCompletedZeroBasedIndLevel' 04 03 01"},
             {Value::array({pin, make<Pin>(), pin}),
              "09 07 01 0A 23 07 'Pin' 03 'x' 07 'tag' 04 01 06 02 0A 01 04 00 06 01 0A 02"},
+            {board, "0A 1B 0B 'Board' 03 'x' 04 02 03 'k' 03 01"},
             {parcel, "0A 07 07 'Box' 2A 06 00"},
             {Xml::parse("<a>b</a>").toValue(), "0B 11 '<a>b</a>'"},
+            {make<XmlDocument>(Xml::parse("<a>b</a>")), "07 11 '<a>b</a>'"},
             {make<ByteArray>("hi"), "0C 05 'hi'"},
             {vectorOf(INT, {-2}), "0D 03 00 FF FF FF FE"},
             {vectorOf(UINT, {4294967294U}), "0E 03 00 FF FF FF FE"},
@@ -133,9 +146,7 @@ TEST_F(AmfTest, EveryKindOfValueHasItsExactBytesInBothDirections) {
     }
 }
 
-TEST_F(AmfTest, ReadsFormsThatItNeverWrites) {
-    EXPECT_EQ(decode(bytesOf("07 09 '<a/>'")).to<Xml>().name(), "a");
-    // Sealed and dynamic members together, one of them unknown to the class.
+TEST_F(AmfTest, SkipsMembersThatAClassDoesNotHave) {
     const auto pin = decode(bytesOf("0A 1B 07 'Pin' 03 'x' 04 05 03 'q' 03 07 'tag' 06 03 't' 01")).as<Pin>();
     EXPECT_EQ(pin->x, 5);
     EXPECT_EQ(pin->tag, "t");
@@ -147,7 +158,7 @@ TEST_F(AmfTest, ReadsTheOlderEncoding) {
     EXPECT_TRUE(read.items()[5] == read.items()[6]);
     EXPECT_TRUE(read.items()[7].has("k"));
     EXPECT_EQ(decode(bytesOf("0B 4000000000000000 0000"), ByteArray::AMF0).as<Date>()->time(), 2);
-    EXPECT_EQ(decode(bytesOf("0F 00000004 '<a/>'"), ByteArray::AMF0).to<Xml>().name(), "a");
+    EXPECT_EQ(decode(bytesOf("0F 00000004 '<a/>'"), ByteArray::AMF0).as<XmlDocument>()->root.name(), "a");
 }
 
 TEST_F(AmfTest, RefusesBadData) {
