@@ -26,6 +26,7 @@ Registry& registry() {
 }
 
 std::string dotted(std::string_view qualifiedName) {
+    if (qualifiedName.starts_with("::")) qualifiedName.remove_prefix(2);
     return replaceEach(qualifiedName, "::", ".");
 }
 

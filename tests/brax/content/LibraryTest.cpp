@@ -23,15 +23,21 @@ public:
     static void describe(ClassBuilder<Gadget>& type) { type.name("test.catalog::Gadget"); }
 };
 
+/// Another, outside any package.
+class Knob : public Object {
+public:
+    static void describe(ClassBuilder<Knob>& type) { type.name("Knob"); }
+};
+
 constexpr const char* CATALOG = R"(
     <catalog xmlns="urn:ostrel:kbl-catalog:9"><versions/><libraries>
       <library path="library.vmo"><script name="Dial"/><other/><script name="test/catalog/Gadget"/></library>
-      <any path="more.vmo"><script name="test/catalog/Gadget"/></any>
+      <any path="more.vmo"><script name="test/catalog/Gadget"/><script name="Knob"/></any>
     </libraries></catalog>)";
 
 class LibraryTest : public tests::PackedFolderTest {
 protected:
-    LibraryTest() { platform::Classes::add<Gadget>(); }
+    LibraryTest() { platform::Classes::add<Gadget, Knob>(); }
 
     Ref<Vmo> loadLibrary(std::string_view symbols, const ApplicationDomainMode* mode = nullptr) {
         folder.write("Art.vmo", tests::packArt(symbols));
@@ -119,6 +125,7 @@ TEST_F(LibraryTest, TheCatalogRegistersTheClassesThatTheProgramHas) {
     file(tools::CATALOG_FILE)->load();
     host.runFor(0);
     EXPECT_EQ(ObjectUtils::resolveAlias("test.catalog::Gadget"), classOf<Gadget>());
+    EXPECT_EQ(ObjectUtils::resolveAlias("::Knob"), classOf<Knob>());
     EXPECT_THROW(ObjectUtils::resolveAlias("::Dial"), Error);
 
     std::vector<std::string> listed;
@@ -126,7 +133,7 @@ TEST_F(LibraryTest, TheCatalogRegistersTheClassesThatTheProgramHas) {
         for (const auto& script : library->scripts)
             listed.push_back(library->path + " " + script->qualifiedName());
     EXPECT_THAT(listed, ElementsAre("library.vmo ::Dial", "library.vmo test.catalog::Gadget",
-                                    "more.vmo test.catalog::Gadget"));
+                                    "more.vmo test.catalog::Gadget", "more.vmo ::Knob"));
 }
 
 TEST_F(LibraryTest, AFileThatIsNoCatalogLoadsAndThenFails) {
