@@ -28,6 +28,7 @@ void VFSDir::setContents(Contents contents) {
 }
 
 VFSDir::Nodes VFSDir::getContents(bool files, bool dirs, bool recursive, Nodes out) const {
+    if (!out.itemType()) out.setItemType(platform::classOf<VFSFile>());
     for (const auto& [key, child] : mContents) {
         const auto directory = as<VFSDir>(child);
         if (directory ? dirs : files) out.add(child);

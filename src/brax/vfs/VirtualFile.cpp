@@ -3,6 +3,7 @@
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/vfs/VFS.hpp"
 #include "brax/vfs/VFSDir.hpp"
+#include "platform/data/ClassBuilder.hpp"
 #include "platform/data/Regex.hpp"
 
 namespace brax {
@@ -144,7 +145,7 @@ Ref<VirtualFile> VirtualFile::handleOn(Ref<VFSFile> node) {
 }
 
 VirtualFile::Handles VirtualFile::getContents(bool files, bool dirs, bool recursive) const {
-    Handles handles;
+    Handles handles(platform::classOf<VirtualFile>());
     if (const auto* directory = dynamic_cast<VFSDir*>(&file()))
         for (const auto& node : directory->getContents(files, dirs, recursive)) handles.add(handleOn(node));
     return handles;
@@ -152,6 +153,7 @@ VirtualFile::Handles VirtualFile::getContents(bool files, bool dirs, bool recurs
 
 VirtualFile::Handles VirtualFile::find(const Predicate& predicate, bool includeFiles, bool includeDirs,
                                        bool recursive, bool single, Handles result) const {
+    if (!result.itemType()) result.setItemType(platform::classOf<VirtualFile>());
     const auto directory = as<VFSDir>(VFS::getFile(mPath));
     if (!directory) return result;
     for (const auto& node : directory->getContents(includeFiles, includeDirs, recursive)) {
