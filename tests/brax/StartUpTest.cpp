@@ -12,6 +12,7 @@
 #include "platform/core/Parking.hpp"
 #include "platform/data/ByteArray.hpp"
 #include "platform/io/Files.hpp"
+#include "support/Allocations.hpp"
 #include "support/Sounds.hpp"
 
 using namespace brax;
@@ -84,6 +85,15 @@ TEST_F(StartUpTest, AnApplicationRunsFromAPackedFolderAndLeavesNothingBehind) {
     host.runFrames(2);
     EXPECT_THAT(runtime.mixer().playing(), IsEmpty());
     EXPECT_EQ(Object::liveCount(), objectsBefore);
+}
+
+TEST_F(StartUpTest, ASteadyFrameOfScreensAndControlsAllocatesNothing) {
+    runStartUp();
+    const auto& spinner =
+        preloader->program()->game()->screens->display()->child<GuiControl>("Menu.spinner_mc");
+    const int frameBefore = spinner.currentFrame();
+    EXPECT_EQ(tests::allocationsOf([&] { host.runFrames(60); }), 0U);
+    EXPECT_NE(spinner.currentFrame(), frameBefore);
 }
 
 TEST_F(StartUpTest, LogsItsStepsShowsItsProgressAndFillsTheMetadataCache) {

@@ -35,11 +35,7 @@ public:
         mContent->update(dt);
     }
 
-    void render(SpriteRenderer& renderer) override {
-        renderer.begin();
-        renderer.render(mContent);
-        renderer.end();
-    }
+    void render(SpriteRenderer& renderer) override { renderer.render(mContent); }
 
 private:
     void goOn() {
@@ -92,6 +88,7 @@ void TestProgram::writeContent(const TempFolder& sources) {
       <symbol name="Switch" class="ToggleButton"><area width="100" height="40"/></symbol>
       <symbol name="Menu" class="GuiControl">
         <clip name="next_mc" symbol="Push"/><clip name="music_mc" symbol="Switch" y="100"/>
+        <clip name="spinner_mc" class="GuiControl" frames="100"/>
       </symbol>
       <symbol name="Second" class="GuiControl"><clip name="next_mc" symbol="Push" x="400"/></symbol>
     </library>)");
