@@ -169,7 +169,7 @@ Ref<Object> AnimatedClip::cloneDeep() const {
 }
 
 void AnimatedClip::dispose() {
-    if (std::exchange(mDisposed, true)) throw Error("Tried to dispose twice.");
+    markDisposed(mDisposed);
 }
 
 } // namespace brax

@@ -78,6 +78,7 @@ public:
     Ref<Object> clone() const override;
     Ref<Object> cloneDeep() const override;
     void dispose() override;
+    bool isDisposed() const { return mDisposed; }
 
 protected:
     void setUp() override;

@@ -29,7 +29,14 @@ void UpdateList::insertAfter(const IUpdateable* reference, Member member) {
 }
 
 void UpdateList::remove(const IUpdateable* member) {
-    if (const int index = indexOf(member); index >= 0) removeAt(index);
+    // Not `indexOf`: a member that leaves from its destructor has ended already. Another that has ended may
+    // have had the same address.
+    for (int index = 0; index < std::ssize(mStorage); ++index) {
+        if (mStorage[index].mTarget != member) continue;
+        const bool hasEnded = !mStorage[index].get();
+        removeAt(index--);
+        if (!hasEnded) return;
+    }
 }
 
 void UpdateList::clear() {

@@ -34,7 +34,7 @@ public:
     };
 
     virtual std::size_t count() const;
-    /// The live sequence, in the order of insertion.
+    /// The live sequence, in the order of insertion. Unlike `count`, it includes members that have ended.
     virtual const std::vector<Member>& iterator() const { return mStorage; }
     bool contains(const IUpdateable* member) const { return indexOf(member) >= 0; }
 
@@ -58,8 +58,6 @@ protected:
     void runPass(Visit visit) {
         walk([](IUpdateable& member, void* context) { (*static_cast<Visit*>(context))(member); }, &visit);
     }
-
-    bool isUpdating() const { return mUpdating; }
 
 private:
     void walk(void (*visit)(IUpdateable&, void*), void* context);

@@ -12,18 +12,14 @@ GuiControl::GuiControl() {
 
 GuiControl::~GuiControl() {
     if (mGuiParent) mGuiParent->mControls.remove(this);
-    releaseChildControls();
+    for (const UpdateList::Member& member : mControls.iterator())
+        if (auto* child = static_cast<GuiControl*>(member.get())) child->mGuiParent = nullptr;
 }
 
 template <class Visit>
 void GuiControl::forEachChildControl(Visit visit) {
-    for (std::size_t i = 0; i < mControls.count(); ++i)
+    for (std::size_t i = 0; !isDisposed() && i < mControls.iterator().size(); ++i)
         if (auto* child = static_cast<GuiControl*>(mControls.iterator()[i].get())) visit(*child);
-}
-
-void GuiControl::releaseChildControls() {
-    forEachChildControl([](GuiControl& child) { child.mGuiParent = nullptr; });
-    mControls.clear();
 }
 
 void GuiControl::setEnabled(bool enabled) {
@@ -36,7 +32,7 @@ void GuiControl::setEnabled(bool enabled) {
 
 void GuiControl::update(TimeSpan& dt) {
     AnimatedClip::update(dt);
-    if (mControls.count() > 0) mControls.update(dt);
+    if (!isDisposed() && !mControls.iterator().empty()) mControls.update(dt);
 }
 
 void GuiControl::draw() {
@@ -46,7 +42,6 @@ void GuiControl::draw() {
 void GuiControl::dispose() {
     AnimatedClip::dispose();
     if (mGuiParent) mGuiParent->removeChildControl(*this);
-    releaseChildControls();
     removeEventListener(Event::ADDED, this, &GuiControl::onChildAdded);
     removeEventListener(Event::REMOVED, this, &GuiControl::onChildRemoved);
 }

@@ -29,6 +29,7 @@ public:
     /// Its own frames, then its child controls from the last adopted to the first.
     void update(TimeSpan& dt) override;
     void draw() override;
+    /// From then on nothing passes down to its child controls, which still name it as their parent.
     void dispose() override;
 
 protected:
@@ -38,7 +39,6 @@ protected:
 private:
     void onChildAdded(platform::Event& event);
     void onChildRemoved(platform::Event& event);
-    void releaseChildControls();
     template <class Visit>
     void forEachChildControl(Visit visit);
 

@@ -14,7 +14,8 @@ double getEpochTime();
 
 /// Raises `TIMER` after every `delay` milliseconds, between frames, and `TIMER_COMPLETE` after the last of
 /// `repeatCount` ticks; a count of 0 means for ever. It runs only as long as it exists, so keep it in a
-/// field. For a wait that is never cancelled, `Runtime::postAfter` is enough.
+/// field, by `Ref`: a listener may end the holder in the middle of a tick. For a wait that is never
+/// cancelled, `Runtime::postAfter` is enough.
 class Timer : public EventDispatcher {
 public:
     static constexpr EventType<Event> TIMER{"timer"};

@@ -2,6 +2,7 @@
 
 #include "brax/ArtClasses.hpp"
 #include "brax/ui/controls/ToggleButton.hpp"
+#include "platform/core/Parking.hpp"
 #include "support/Art.hpp"
 #include "support/TestRuntime.hpp"
 
@@ -84,6 +85,30 @@ TEST_F(ControlsTest, DisablingReachesTheWholeTree) {
     panel->setEnabled(true);
     EXPECT_EQ(button.currentLabel(), "up");
     EXPECT_EQ(toggle.currentLabel(), "up#1");
+}
+
+TEST_F(ControlsTest, AControlThatEndsWithItsPlainHolderLeavesTheTreeWhole) {
+    const auto spinner = refTo(&panel->child<GuiControl>("spinner_mc"));
+    panel->clip("plain_mc").removeFromParent();
+    platform::releaseParked();
+
+    panel->setEnabled(false);
+    EXPECT_FALSE(spinner->enabled());
+
+    panel->removeFromParent();
+    panel.reset();
+    platform::releaseParked();
+    EXPECT_EQ(spinner->guiParent(), nullptr);
+}
+
+TEST_F(ControlsTest, ADisposedControlReachesItsChildrenNoMore) {
+    TimeSpan dt(17);
+    panel->dispose();
+    panel->update(dt);
+    panel->setEnabled(false);
+    EXPECT_EQ(panel->clip("spinner_mc").currentFrame(), 1);
+    EXPECT_TRUE(button.enabled());
+    EXPECT_EQ(button.guiParent(), panel.get());
 }
 
 TEST_F(ControlsTest, AButtonFollowsThePointerAndClicksOnlyWhenReleasedInside) {

@@ -12,9 +12,8 @@ namespace brax {
 /// Listen for `MouseEvent::CLICK` on it.
 class Button : public GuiControl, public IButton {
 public:
-    /// When set, it replaces the own transform of every button.
+    /// When set, it replaces the `soundTransform` of every button.
     static inline std::optional<platform::SoundTransform> sSoundTransform;
-    platform::SoundTransform soundTransform;
 
     const Ref<platform::Sound>& overSound() const override { return mOverSound; }
     void setOverSound(Ref<platform::Sound> sound) override { mOverSound = std::move(sound); }
