@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include <random>
 
 #include "brax/io/KeyCodes.hpp"
 #include "support/LogRecorder.hpp"
 #include "zolt/RoomTest.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
 
 namespace tests {
@@ -97,11 +101,19 @@ private:
 };
 
 TEST_F(LevelStringTest, NoDamagedLevelCrashesTheGame) {
-    const std::string whole = levelFrom("A c f fB0 w / S0 D2 f* |a a / nc ^b f D1 L");
+    const std::string whole = levelFrom("A c f fB0 w |f* / S0 D2 . |a a |w / nc ^b f D1 L |.");
     constexpr int KEYS[] = {KeyCodes::LEFT, KeyCodes::RIGHT, KeyCodes::UP, KeyCodes::DOWN, KeyCodes::SPACE};
-    for (unsigned seed = 1; seed <= 150; ++seed) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
         Mutator mutator(seed);
         enter(game.openLevelText(mutator.mutate(whole)));
+        for (const char* change : {"melt {} {} base", "gas {} {}"}) {
+            player().awaitRest();
+            if (player().isOver() || room().cubes().isEmpty()) break;
+            const auto cell = room().cubes().getAt(mutator.below(room().cubes().count()))->parentTile->data;
+            if (game.reachablePoint(
+                    room().getCubeByGridIDX(cell.gridX, cell.gridY)->cubeOverlayRef->button()))
+                player().perform(fmt::format(fmt::runtime(change), cell.gridX, cell.gridY));
+        }
         for (int move = 0; move < 12 && room().avatar; ++move) {
             host.tapKey(KEYS[mutator.below(std::size(KEYS))]);
             host.runFor(static_cast<double>(mutator.below(400)));

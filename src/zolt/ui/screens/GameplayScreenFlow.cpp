@@ -56,7 +56,9 @@ void GameplayScreen::resetBecauseHurt(const std::string& hurt) {
     avatar->contentMC().playFrom(hurt);
     SoundManager::play("ouchSizzle");
     if (mHurt.empty()) mHurt = hurt;
-    mAvatarOuchTimer->start();
+    // A room that hurts at once would otherwise keep the fader up for ever, and the menu out of reach.
+    const bool isRecovering = mFader->parent() && GameData::attemptNum > 1;
+    if (!isRecovering) mAvatarOuchTimer->start();
 }
 
 void GameplayScreen::ouchTimerComplete() {
@@ -81,6 +83,7 @@ void GameplayScreen::onFaderOff() {
     GameData::somethingOverScreen = false;
     mFader->removeFromParent();
     resumeMovement();
+    if (!mHurt.empty()) mAvatarOuchTimer->start();
     if (GameData::attemptNum == 1) introduceLevel(GuideCue::NEXT_LEVEL);
 }
 

@@ -142,6 +142,14 @@ TEST_F(GameplayScreenTest, ARetryClosesWhateverIsOpenWithoutAResult) {
     }
 }
 
+TEST_F(GameplayScreenTest, ARoomThatHurtsAtOnceCanStillBeLeft) {
+    open("A f f*");
+    awaitAttempt(3);
+    openMenu();
+    game.click(room().lvlSelectBtn());
+    game.awaitScreen<zolt::LevelSelectScreen>();
+}
+
 TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
     open("A a");
     play("right");
