@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "platform/io/StorageRecord.hpp"
 #include "ws/ConnectorTest.hpp"
 #include "ws/QTRVSaveConnector.hpp"
@@ -107,6 +112,29 @@ TEST_F(SaveConnectorTest, ASaveThatThePlatformMissedIsKeptAndTheNextGoesOut) {
     }
     EXPECT_THAT(stored, ElementsAre(false, true));
     EXPECT_THAT(service.savesOf(42), ElementsAre(StartsWith("d2Vi+T:")));
+}
+
+TEST(SaveSlot, AKillAtAnyByteOfASaveLeavesTheOldProgress) {
+    tests::TestRuntime world;
+    const auto saves = make<QTRVSaveConnector>(make<QTRVStatusConnector>(QTRVConfig()), true);
+    saves->save(ByteArray("old"));
+
+    int outcome = 0;
+    for (rlim_t written = 0; written == 0 || WIFSIGNALED(outcome); ++written) {
+        ASSERT_LT(written, 200u);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit limit{written, written};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            saves->save(ByteArray("new"));
+            _exit(0);
+        }
+        ASSERT_EQ(waitpid(child, &outcome, 0), child);
+        EXPECT_EQ(platform::StorageRecord("com.ostrel.sa..0").bytes("bytes"),
+                  WIFSIGNALED(outcome) ? "old" : "new")
+            << written;
+    }
 }
 
 } // namespace
