@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "support/PlatformStandIn.hpp"
 #include "support/XServer.hpp"
 #include "zolt/GameTest.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
@@ -8,6 +9,8 @@
 
 namespace zolt {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// The share of places at which two pictures have nearly the same colour.
 double likeness(const platform::Bitmap& a, const platform::Bitmap& b) {
@@ -28,11 +31,10 @@ double likeness(const platform::Bitmap& a, const platform::Bitmap& b) {
 /// the window must then show.
 class RealWindow {
 public:
-    RealWindow(const std::string& program, Edition edition)
-        : twin({.edition = edition}),
+    RealWindow(const fs::path& program, Edition edition)
+        : twin({.host = {.programFolder = program.parent_path()}, .edition = edition}),
           mProgram({"env", "--chdir=/", "DISPLAY=" + mScreen.display(), "SDL_VIDEODRIVER=x11",
-                    "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + mHome.path().string(),
-                    tests::buildFolder() / "dist" / program}) {}
+                    "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + mHome.path().string(), program}) {}
 
     testing::AssertionResult catchesUp() {
         twin.host().runFor(2500);
@@ -74,13 +76,26 @@ void playIntoTheFirstLevel(RealWindow& window) {
 }
 
 TEST(Programs, ZoltGetsFromTheTitleIntoTheFirstLevel) {
-    RealWindow window("zolt", {});
+    RealWindow window(tests::buildFolder() / "dist/zolt", {});
     playIntoTheFirstLevel(window);
 }
 
 TEST(Programs, ZoltDevGetsFromTheTitleIntoTheFirstLevel) {
-    RealWindow window("zolt-dev", {.developer = true});
+    RealWindow window(tests::buildFolder() / "dist/zolt-dev", {.developer = true});
     playIntoTheFirstLevel(window);
+}
+
+TEST(Programs, ZoltOnlineReachesItsPlatformAndShowsTheSignIn) {
+    tests::PlatformStandIn service;
+    tests::TempFolder copy;
+    fs::copy(tests::buildFolder() / "dist", copy.path(), fs::copy_options::recursive);
+    copy.write("content/config/DeziConfig.xml", service.configuration());
+
+    RealWindow window(copy.path() / "zolt-online", {.standAlone = false});
+    window.twin.waitUntil("the replies", [&] { return !service.calls().empty(); });
+    ASSERT_TRUE(window.catchesUp());
+    const auto calls = service.calls();
+    EXPECT_EQ(std::ranges::count(calls, calls.front()), 2) << "once from the program and once from its twin";
 }
 
 } // namespace
