@@ -11,6 +11,8 @@ void tourCampaign(Album& album);
 void tourSetbacks(Album& album);
 /// The pages that speak of touches.
 void tourTablet(Album& album);
+/// The online edition, before a stand-in for the learning platform on this computer.
+void tourSignIn(Album& album);
 /// The developer bar and the developer panel.
 void tourDeveloperTools(Album& album);
 /// The level editor, with each of its flyouts and panels.
@@ -20,6 +22,7 @@ inline void tourEverything(Album& album) {
     tourCampaign(album);
     tourSetbacks(album);
     tourTablet(album);
+    tourSignIn(album);
     tourDeveloperTools(album);
     tourEditor(album);
 }

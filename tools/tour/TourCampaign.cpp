@@ -5,6 +5,7 @@
 #include "driver/MinigamePlayer.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
 #include "driver/RoomPlayer.hpp"
+#include "driver/SignInPlayer.hpp"
 #include "platform/io/Files.hpp"
 #include "support/Paths.hpp"
 #include "tour/Tour.hpp"
@@ -25,20 +26,21 @@ namespace {
 
 void watchStartUp(Visit& visit) {
     visit.shoot("preloading", 0);
-    visit.shoot("splash", 700);
+    visit.shoot("splash", 800);
+    const zolt::Main& main = *SignInPlayer(visit).main();
+    visit.waitUntil("the loading art", [&] { return main.loadCtrl() != nullptr; });
+    visit.shoot("loading", 50);
     visit.awaitTitle();
     visit.shoot("title", 2500);
 }
 
-/// Each scene a little before its end, when all of it has happened.
+/// Each scene when most of it has happened.
 void watchCutscene(Visit& visit, const std::string& name) {
-    constexpr int FRAMES_BEFORE_END = 40;
+    constexpr double SCENE_MS = 4500;
     CutSceneCtrl& story = visit.awaitScreen<CutSceneScreen>().cutscene();
     for (int scene = 1, count = story.sceneCount(); scene <= count; ++scene) {
-        const int end = story.labels()[scene * 2 - 1].frame;
         visit.pointAway();
-        visit.waitUntil("the scene to play", [&] { return story.currentFrame() >= end - FRAMES_BEFORE_END; });
-        visit.shoot(fmt::format("{}-scene-{}", name, scene), 0);
+        visit.shoot(fmt::format("{}-scene-{}", name, scene), SCENE_MS);
         visit.click(story.clip("continueBtn_mc"));
     }
 }
@@ -96,7 +98,7 @@ void playMinigame(Visit& visit, RoomPlayer& room, int x, int y) {
     visit.shoot("minigame-playing", 500);
     visit.host().releasePointer();
     player.gatherEnergy(FlamMinigameCtrl::ENERGY_TO_WIN);
-    visit.shoot("minigame-won", 800);
+    visit.shoot("minigame-won", 1500);
     player.awaitClosed();
     room.awaitRest();
 }
@@ -119,9 +121,8 @@ void perform(Visit& visit, RoomPlayer& room, const std::string& action) {
 void playLevels(Visit& visit) {
     RoomPlayer room(visit, visit.awaitScreen<GameplayScreen>());
     visit.shootAfterSound("reachedPortal", "level-won", 700);
-    visit.shootAfterSound("energyContract", "play-coupler", 0);
-    visit.shootAfterSound("cubeToLiquid", "play-melting", 400);
-    visit.shootAfterSound("cubeDispense", "play-dispensing", 300);
+    visit.shootAfterSound("energyContract", "play-coupler", 120);
+    visit.shootAfterSound("cubeDispense", "play-dispensing", 150);
     visit.shootAfterSound("gasCubeExplode", "play-fire", 400);
 
     const auto walkthroughs = tests::sourceFolder() / "tests/walkthroughs";

@@ -70,7 +70,8 @@ void tourTablet(Album& album) {
     }
     for (const char* level : {"11ID", "15ID"}) {
         RoomPlayer room(visit, visit.openLevel(level));
-        room.awaitRest();
+        // The buttons have to slide in.
+        visit.host().runFor(1000);
         visit.readHelp(room);
     }
     visit.finish();

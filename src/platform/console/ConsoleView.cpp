@@ -134,7 +134,7 @@ void ConsoleView::fillLog() {
     for (const ConsoleMessage& message : mMessages) {
         const std::string prompt = message.type == ConsoleMessage::Type::USER ? "> " : "";
         runs.push_back(
-            {(runs.empty() ? "" : "\n") + Date(message.timestamp).clockText() + "   ", colourOf("time")});
+            {(runs.empty() ? "" : "\n") + Date(message.timestamp).clockText() + "\t\t", colourOf("time")});
         runs.push_back({prompt + message.text, colourOf(message.typeName())});
     }
 

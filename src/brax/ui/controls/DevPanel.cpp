@@ -21,6 +21,7 @@ namespace brax {
 using platform::Console;
 using platform::Event;
 using platform::KeyboardEvent;
+using platform::Stage;
 
 void DevPanel::setUp() {
     GuiControl::setUp();
@@ -43,6 +44,10 @@ void DevPanel::dispose() {
     mConsoleLogger->dispose();
 }
 
+void DevPanel::hidePlatformInfo() {
+    if (mPlatformInfoCtrl) mPlatformInfoCtrl->removeFromParent();
+}
+
 void DevPanel::showProfiler() {
     Diagnostics::assertFatal(stage() != nullptr, "The developer panel is not on the stage.");
     stage()->addChild(mProfiler);
@@ -54,6 +59,7 @@ void DevPanel::showConsole() {
 
 void DevPanel::onAddedToStage() {
     mPlatformInfoCtrl = make<PlatformInfoCtrl>();
+    mPlatformInfoCtrl->setPosition({Stage::AUTHORED_WIDTH - mPlatformInfoCtrl->width(), Stage::AUTHORED_HEIGHT - mPlatformInfoCtrl->height()});
     mProfiler = ContentManager::getContent<platform::Profiler>("ui/DevPanel(Profiler)");
     if (mShowPlatformInfoCtrl) addChild(mPlatformInfoCtrl);
     addChild(Console::current().view());
@@ -64,7 +70,7 @@ void DevPanel::onAddedToStage() {
 }
 
 void DevPanel::onRemovedFromStage() {
-    mPlatformInfoCtrl->removeFromParent();
+    hidePlatformInfo();
     if (const auto& view = Console::current().view(); view->parent() == this) removeChild(*view);
     platform::Runtime::current().stage().removeEventListeners(this);
 }
@@ -76,7 +82,7 @@ void DevPanel::onKeyUp(const KeyboardEvent& event) {
         case KeyCodes::ENTER:
             return toggleConsole();
         case KeyCodes::P:
-            return mPlatformInfoCtrl->parent() ? mPlatformInfoCtrl->removeFromParent()
+            return mPlatformInfoCtrl->parent() ? hidePlatformInfo()
                                                : addChild(mPlatformInfoCtrl);
         case KeyCodes::R:
             return mProfiler->parent() ? mProfiler->removeFromParent() : showProfiler();

@@ -18,6 +18,7 @@ class DevPanel : public GuiControl {
 public:
     /// Whether the information shows when the panel arrives on the stage.
     void setShowPlatformInfo(bool show) { mShowPlatformInfoCtrl = show; }
+    void hidePlatformInfo();
     /// Fails off the stage.
     void showProfiler();
     void showConsole();

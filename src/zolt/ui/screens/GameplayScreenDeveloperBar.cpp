@@ -4,9 +4,11 @@
 #include "brax/diagnostics/Logger.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "brax/vfs/VirtualFile.hpp"
+#include "brax/ui/controls/DevPanel.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/io/FileDialog.hpp"
 #include "zolt/Edition.hpp"
+#include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
@@ -40,6 +42,8 @@ void GameplayScreen::onEdit() {
     if (levelEditorScreen || !screenManager()) return;
     levelEditorScreen = make<LevelEditorScreen>();
     screenManager()->addScreen(levelEditorScreen);
+    // The editor fills every corner of the stage.
+    if (auto* panel = Zirez::instance()->devPanel()) panel->hidePlatformInfo();
 }
 
 void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {
