@@ -4,7 +4,8 @@
 
 namespace tests {
 
-/// A folder of links to the files of this build's game, in which the platform's configuration can be replaced.
+/// A folder of links to the files of this build's game, in which the platform's configuration can be
+/// replaced.
 class GameCopy : public TempFolder {
 public:
     static constexpr const char* CONFIG = "content/config/DeziConfig.xml";

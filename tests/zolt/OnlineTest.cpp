@@ -151,7 +151,8 @@ TEST_F(OnlineTest, TheFormWorksByKeysAlone) {
 TEST_F(OnlineTest, NothingIsSentWhenStandingAloneOrNotEnabled) {
     for (const bool standAlone : {true, false}) {
         if (!standAlone)
-            folder.configure("<data><gameId>167</gameId><endpoint>" + service.endpoint() + "</endpoint></data>");
+            folder.configure("<data><gameId>167</gameId><endpoint>" + service.endpoint() +
+                             "</endpoint></data>");
         start(standAlone);
         game->awaitTitle();
         game->zirez().updateCompleteLevel();

@@ -98,7 +98,7 @@ void playMinigame(Visit& visit, RoomPlayer& room, int x, int y) {
     visit.shoot("minigame-playing", 500);
     visit.host().releasePointer();
     player.gatherEnergy(FlamMinigameCtrl::ENERGY_TO_WIN);
-    visit.shoot("minigame-won", 1500);
+    visit.shoot("minigame-won", 2100);
     player.awaitClosed();
     room.awaitRest();
 }
@@ -112,7 +112,8 @@ void perform(Visit& visit, RoomPlayer& room, const std::string& action) {
 
     if (verb == "melt" && !visit.hasShot("phase-solid")) showPhaseDialog(visit, room, x, y);
     if (verb == "dispense") showDispenser(visit, room, x, y);
-    if (action.ends_with("cubeFlam") && !visit.hasShot("minigame-start")) return playMinigame(visit, room, x, y);
+    if (action.ends_with("cubeFlam") && !visit.hasShot("minigame-start"))
+        return playMinigame(visit, room, x, y);
     room.perform(action);
     if (verb == "gas" && !visit.hasShot("play-gas") && !room.screen().flammableGases().isEmpty())
         visit.shoot("play-gas", 0);
@@ -122,7 +123,7 @@ void playLevels(Visit& visit) {
     RoomPlayer room(visit, visit.awaitScreen<GameplayScreen>());
     visit.shootAfterSound("reachedPortal", "level-won", 700);
     visit.shootAfterSound("energyContract", "play-coupler", 120);
-    visit.shootAfterSound("cubeDispense", "play-dispensing", 150);
+    visit.shootAfterSound("cubeDispense", "play-dispensing", 250);
     visit.shootAfterSound("gasCubeExplode", "play-fire", 400);
 
     const auto walkthroughs = tests::sourceFolder() / "tests/walkthroughs";

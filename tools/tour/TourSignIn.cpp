@@ -10,7 +10,8 @@ void tourSignIn(Album& album) {
     constexpr int PLAYER_ID = 42;
     tests::PlatformStandIn service;
     const tests::GameCopy copy(service.configuration());
-    const auto launch = [&](const std::string& name, const std::function<void(Visit&, SignInPlayer&)>& goOn = {}) {
+    const auto launch = [&](const std::string& name,
+                            const std::function<void(Visit&, SignInPlayer&)>& goOn = {}) {
         Visit visit(album, {.host = {.programFolder = copy.path()}, .edition = {.standAlone = false}});
         SignInPlayer player(visit);
         player.control();

@@ -17,11 +17,13 @@ constexpr double PAGE_MS = 2200;
 
 Visit::Visit(Album& album, Options options) : GameDriver(std::move(options)), mAlbum(album) {
     host().resize(album.size().width, album.size().height);
-    brax::SoundManager::onPlay.addDelegate(&mListener, [this](const std::string& id, const platform::SoundTransform&) {
-        if (const auto cue = mCues.extract(id))
-            platform::Runtime::current().postAfter(cue.mapped().afterMs, &mListener,
-                                                   [this, name = cue.mapped().name] { mAlbum.add(name, host()); });
-    });
+    brax::SoundManager::onPlay.addDelegate(
+        &mListener, [this](const std::string& id, const platform::SoundTransform&) {
+            if (const auto cue = mCues.extract(id))
+                platform::Runtime::current().postAfter(
+                    cue.mapped().afterMs, &mListener,
+                    [this, name = cue.mapped().name] { mAlbum.add(name, host()); });
+        });
 }
 
 void Visit::shoot(std::string name, double afterMs) {

@@ -59,7 +59,8 @@ void DevPanel::showConsole() {
 
 void DevPanel::onAddedToStage() {
     mPlatformInfoCtrl = make<PlatformInfoCtrl>();
-    mPlatformInfoCtrl->setPosition({Stage::AUTHORED_WIDTH - mPlatformInfoCtrl->width(), Stage::AUTHORED_HEIGHT - mPlatformInfoCtrl->height()});
+    mPlatformInfoCtrl->setPosition({Stage::AUTHORED_WIDTH - mPlatformInfoCtrl->width(),
+                                    Stage::AUTHORED_HEIGHT - mPlatformInfoCtrl->height()});
     mProfiler = ContentManager::getContent<platform::Profiler>("ui/DevPanel(Profiler)");
     if (mShowPlatformInfoCtrl) addChild(mPlatformInfoCtrl);
     addChild(Console::current().view());
@@ -82,8 +83,7 @@ void DevPanel::onKeyUp(const KeyboardEvent& event) {
         case KeyCodes::ENTER:
             return toggleConsole();
         case KeyCodes::P:
-            return mPlatformInfoCtrl->parent() ? hidePlatformInfo()
-                                               : addChild(mPlatformInfoCtrl);
+            return mPlatformInfoCtrl->parent() ? hidePlatformInfo() : addChild(mPlatformInfoCtrl);
         case KeyCodes::R:
             return mProfiler->parent() ? mProfiler->removeFromParent() : showProfiler();
     }

@@ -2,9 +2,9 @@
 
 #include "brax/content/ContentManager.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "brax/vfs/VirtualFile.hpp"
-#include "brax/ui/controls/DevPanel.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/io/FileDialog.hpp"
 #include "zolt/Edition.hpp"
