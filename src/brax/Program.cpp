@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "brax/Game.hpp"
 #include "brax/audio/SoundManager.hpp"
@@ -16,9 +16,9 @@
 #include "brax/vfs/VFS.hpp"
 #include "brax/vfs/VFSRoot.hpp"
 #include "platform/core/Parking.hpp"
+#include "platform/data/Date.hpp"
 #include "platform/data/Strings.hpp"
 #include "platform/runtime/Runtime.hpp"
-#include "platform/runtime/Timer.hpp"
 
 namespace brax {
 
@@ -33,8 +33,7 @@ constexpr std::string_view LOG_TAG = "Program";
 void logSystemInfo() {
     const platform::SystemInfo info = Runtime::current().info();
     const platform::Stage& stage = Runtime::current().stage();
-    const auto now = static_cast<std::time_t>(platform::getEpochTime() / 1000);
-    Logger::info(fmt::format("****{:%a %b %d %H:%M:%S %Y}****", fmt::localtime(now)));
+    Logger::info("****" + platform::Date().longText() + "****");
     Logger::info(
         fmt::format("Runtime: {} {}{}", info.playerType, info.version, info.isDebugger ? " debug" : ""));
     Logger::info("OS: " + info.os);

@@ -2,12 +2,11 @@
 
 #include <fmt/chrono.h>
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "platform/data/Errors.hpp"
-#include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace platform {
 
@@ -15,12 +14,6 @@ namespace {
 
 constexpr int FIRST_C_YEAR = 1900;
 constexpr double LATEST_TIME = 8.64e15;
-
-double now() {
-    if (Runtime::exists()) return std::floor(Runtime::current().host().epochTime());
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
 
 std::tm localTime(double time) {
     if (!(std::abs(time) <= LATEST_TIME)) throw RangeError("Invalid date.");
@@ -32,7 +25,7 @@ std::tm localTime(double time) {
 
 } // namespace
 
-Date::Date() : mTime(now()) {}
+Date::Date() : mTime(getEpochTime()) {}
 
 Date Date::fromLocal(const Fields& fields) {
     std::tm local{.tm_sec = fields.seconds,
