@@ -4,6 +4,7 @@
 #include "brax/audio/SoundBank.hpp"
 #include "brax/audio/SoundManager.hpp"
 #include "brax/content/ContentManager.hpp"
+#include "brax/display/DisplayUtils.hpp"
 #include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "platform/audio/Mixer.hpp"
@@ -86,6 +87,7 @@ void Zirez::dispose() {
     stage().removeEventListeners(this);
     if (Runtime::exists()) Runtime::current().removeEventListeners(this);
     if (mDevPanel) mDevPanel->dispose();
+    disposeSurvey();
     mScreenManager->dispose();
     platform::retire(mScreenManager);
     platform::retire(mSaveConnector);
@@ -154,6 +156,15 @@ void Zirez::showSurvey() {
 
 void Zirez::hideSurvey() {
     if (mSurvey) mSurvey->hide();
+}
+
+void Zirez::disposeSurvey() {
+    if (mSurvey) mSurvey->dispose();
+    platform::retire(mSurvey);
+}
+
+void Zirez::traceClickedObject(const Event& click) {
+    brax::DisplayUtils::backtraceSceneTree(dynamic_cast<platform::DisplayObject&>(*click.target()));
 }
 
 } // namespace zolt

@@ -55,6 +55,8 @@ public:
     ws::QTRVTrackingConnector* trackingConnector() const { return mTrackingConnector.get(); }
     /// Whether this is the tablet build.
     bool isMobile() const;
+    /// Whether the guide has a lesson for the level being played.
+    bool isOnTutorial() const { return currLevelName.find("tut") != std::string::npos; }
 
     void gotoLaunchScreen();
     /// Tints the layer's `mount_mc`: lime for a strong acid, violet for a strong base.
@@ -87,6 +89,9 @@ private:
     void endTitleMusic();
     void becomeTabletApp();
     void fitToWindow();
+    void disposeSurvey();
+    /// Logs the display path of the object that was clicked. For work on the art; nothing wires it.
+    static void traceClickedObject(const platform::Event& click);
     void markCompletedUpTo(int index);
 
     static inline Zirez* sInstance = nullptr;

@@ -1,8 +1,10 @@
 #include "driver/RoomPlayer.hpp"
 #include "platform/io/Files.hpp"
+#include "platform/text/TextField.hpp"
 #include "support/Paths.hpp"
 #include "zolt/GameTest.hpp"
 #include "zolt/Zirez.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
 #include "zolt/ui/controls/CutSceneCtrl.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
@@ -21,16 +23,25 @@ struct CampaignTest : tests::GameTest {
     }
 
     /// The screen of the level that the player has just reached, once its guide has been sent away.
-    GameplayScreen& enterLevel() {
+    GameplayScreen& enterLevel(int number) {
         auto& screen = game.awaitScreen<GameplayScreen>();
-        host.runFor(3000);
+        const auto hudText = [&](const std::string& field) {
+            return screen.hudLayer().child<platform::TextField>("title_mc." + field).text();
+        };
+        game.waitUntil("the fader to close", [&] { return screen.isAtRest(); });
+        EXPECT_EQ(hudText("level_txt"), "Level " + std::to_string(number));
+        EXPECT_FALSE(screen.editorHud().visible());
+        for (const auto& cube : screen.cubes()) EXPECT_EQ(cube->cubeOverlayRef != nullptr, number > 3);
+        EXPECT_EQ(screen.intro->parent() != nullptr, screen.currLevelName().starts_with("tut"));
         tools::RoomPlayer(game, screen).skipGuide();
+        EXPECT_NE(hudText("objective_txt"), "");
         return screen;
     }
 
-    void win(const std::string& level) {
+    void win(int number) {
+        const std::string level = game.zirez().levelSequence.getAt(number - 1);
         SCOPED_TRACE(level);
-        tools::RoomPlayer player(game, enterLevel());
+        tools::RoomPlayer player(game, enterLevel(number));
         ASSERT_EQ(player.screen().currLevelName(), level);
         const auto file = tests::sourceFolder() / "tests/walkthroughs" / (level + ".walk");
         for (const std::string& action : tools::RoomPlayer::actionsOf(platform::readFile(file))) {
@@ -44,16 +55,15 @@ struct CampaignTest : tests::GameTest {
 TEST_F(CampaignTest, IsPlayedFromLaunchToTheOutroAndBackToTheTitleByInputAlone) {
     game.startNewGame();
     watchStory();
-    const auto levels = game.zirez().levelSequence;
-    ASSERT_EQ(levels.count(), 23u);
-    ASSERT_NO_FATAL_FAILURE(win(levels.first()));
+    ASSERT_EQ(game.zirez().levelSequence.count(), 23u);
+    ASSERT_NO_FATAL_FAILURE(win(1));
 
-    GameplayScreen& second = enterLevel();
+    GameplayScreen& second = enterLevel(2);
     game.click(second.hudLayer().menuBtn());
     game.click(second.lvlSelectBtn());
     game.chooseLevel(2);
 
-    for (std::size_t i = 1; i < levels.count(); ++i) ASSERT_NO_FATAL_FAILURE(win(levels.getAt(i)));
+    for (int number = 2; number <= 23; ++number) ASSERT_NO_FATAL_FAILURE(win(number));
     game.awaitScreen<OutroScreen>();
     watchStory();
 

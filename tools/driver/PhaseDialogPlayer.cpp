@@ -31,7 +31,7 @@ void PhaseDialogPlayer::dragKnobTo(std::string_view state) {
 
 void PhaseDialogPlayer::dragPointerTo(double pH) {
     const auto& slider = question().clip("content_mc.sliderIons_mc");
-    drag(slider.clip("pointer_mc"), slider.clip("hit_mc").width() * pH / zolt::PHSliderCtrl::BASE_PH);
+    drag(slider.clip("pointer_mc"), slider.clip("hit_mc").width() * pH / zolt::PHUtils::STRONGEST_BASE);
 }
 
 brax::GuiControl& PhaseDialogPlayer::question() {

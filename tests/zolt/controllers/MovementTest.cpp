@@ -123,6 +123,13 @@ TEST_F(MovementTest, AClickMakesOneStepAndAHeldButtonWalksToTheCell) {
     game.waitUntil("the lift", [&] { return timesPlayed("reachedPortal") == 1; });
 }
 
+TEST_F(MovementTest, AHurtEndsAMouseRunShortOfTheLift) {
+    open("A S0 . L / - fB0 - -");
+    press(3, 0);
+    awaitAttempt(2);
+    EXPECT_EQ(timesPlayed("reachedPortal"), 0);
+}
+
 TEST_F(MovementTest, CubesIgnoreThePointerDuringAMouseRun) {
     open("A . . / c . .");
     const auto& button = room().getCubeByGridIDX(0, 1)->cubeOverlayRef->button();

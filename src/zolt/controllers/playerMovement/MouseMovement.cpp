@@ -36,8 +36,10 @@ void MouseMovement::listen() {
     }
 }
 
+// It would miss the button's release, and a hurt avatar would run on.
 void MouseMovement::pause() {
     for (const auto& tile : *mTiles) tile->removeEventListeners(this);
+    mUpHappened = true;
 }
 
 void MouseMovement::resume() {

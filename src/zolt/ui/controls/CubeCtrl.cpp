@@ -88,6 +88,7 @@ void CubeCtrl::ignite() {
     if (mShowsPreview) init();
     leaveGrid();
     burn(*cubeArt);
+    for (TileCtrl* tile : tilesOnFire) tile->gridText().setText("FR");
 }
 
 void CubeCtrl::igniteSolidsOn(const TileCtrl& tile) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/input/MouseEvent.hpp"
-#include "zolt/Zirez.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -29,19 +29,18 @@ void CutSceneCtrl::onContinueClick() {
 }
 
 void CutSceneCtrl::speak() const {
-    brax::SoundThread& voice = Zirez::instance()->videDozadIduvura().vo_st();
     try {
-        voice.play(fmt::format("audio/vo/{}{}", mVoiceTag, mScene));
+        VoiceOver::play(mVoiceTag + std::to_string(mScene));
     } catch (const Error&) {
         // The caption tells the scene without it.
-        voice.stop();
+        VoiceOver::stop();
     }
 }
 
 void CutSceneCtrl::finish() {
     clip("continueBtn_mc").removeEventListeners(this);
     clip("skipBtn_mc").removeEventListeners(this);
-    Zirez::instance()->videDozadIduvura().vo_st().stop();
+    VoiceOver::stop();
     removeFrameDelegate("end", this);
     ALL_DONE.trigger();
 }

@@ -1,12 +1,11 @@
 #include "zolt/ui/controls/HalvidCtrl.hpp"
 
 #include "platform/input/MouseEvent.hpp"
-#include "zolt/VideDozadIduvura.hpp"
 #include "zolt/Zirez.hpp"
-#include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/model/LevelData.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -32,10 +31,6 @@ constexpr TabletLesson TABLET_LESSONS[] = {
 
 std::string pageName(int page) {
     return "overlay_" + std::to_string(page);
-}
-
-brax::SoundThread& voice() {
-    return Zirez::instance()->videDozadIduvura().vo_st();
 }
 
 } // namespace
@@ -85,9 +80,9 @@ void HalvidCtrl::setParent() {
 void HalvidCtrl::speakPage() {
     const std::string id = mPageVoiceOvers.getValue(pageName(currFrame));
     if (id.empty())
-        voice().stop();
+        VoiceOver::stop();
     else
-        voice().play("audio/vo/" + id);
+        VoiceOver::play(id);
 }
 
 void HalvidCtrl::turnPage() {
@@ -104,7 +99,7 @@ void HalvidCtrl::turnPage() {
 
 void HalvidCtrl::skip() {
     closeOverlay();
-    voice().stop();
+    VoiceOver::stop();
     mPageVoiceOvers.clear();
 }
 
@@ -117,8 +112,8 @@ void HalvidCtrl::closeOverlay() {
 void HalvidCtrl::onOverlayOff() {
     GameData::somethingOverScreen = false;
     mOverlay->removeFrameDelegate("off", this);
-    voice().stop();
-    if (const auto& keyboard = GameplayScreen::instance()->keyboardMovement) keyboard->resume();
+    VoiceOver::stop();
+    GameplayScreen::instance()->resumeMovement();
     mOnDone(mObjectiveVoiceOver);
     if (!mOverlay->parent()) return;
     std::exchange(mOverlay, nullptr)->removeFromParent();

@@ -1,7 +1,6 @@
 #include "zolt/ui/controls/HudCtrl.hpp"
 
 #include "brax/audio/SoundManager.hpp"
-#include "brax/content/ContentManager.hpp"
 #include "brax/io/KeyCodes.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/text/TextField.hpp"
@@ -9,6 +8,7 @@
 #include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/utils/RoomArt.hpp"
 
 namespace zolt {
 
@@ -110,7 +110,7 @@ void HudCtrl::onMuteClick() {
 
 void HudCtrl::onRestartClick() {
     if (mReplayQuestion) return;
-    if (Zirez::instance()->currLevelName.find("tut") != std::string::npos)
+    if (Zirez::instance()->isOnTutorial())
         askAboutTutorial();
     else
         restart(false);
@@ -118,15 +118,27 @@ void HudCtrl::onRestartClick() {
 
 void HudCtrl::askAboutTutorial() {
     enableMenuButtons(false);
-    mReplayQuestion =
-        brax::ContentManager::getContent<ConfirmationCtrl>("ui/screens/GameplayScreen(ReplayTutorialHolder)");
+    mReplayQuestion = RoomArt::ofScreen<ConfirmationCtrl>("ReplayTutorialHolder");
     mMenuLayer->addChild(mReplayQuestion);
+    GameData::somethingOverScreen = true;
     mReplayQuestion->cancelBtnAction.addDelegate(this, [this] { restart(false); });
     mReplayQuestion->okBtnAction.addDelegate(this, [this] { restart(true); });
 }
 
+void HudCtrl::removeQuestion() {
+    std::exchange(mReplayQuestion, nullptr)->removeFromParent();
+    GameData::somethingOverScreen = false;
+}
+
+void HudCtrl::dismissQuestion() {
+    if (!mReplayQuestion) return;
+    removeQuestion();
+    // The pause menu may be open under it.
+    enableMenuButtons(true);
+}
+
 void HudCtrl::restart(bool withTutorial) {
-    if (const auto question = std::exchange(mReplayQuestion, nullptr)) question->removeFromParent();
+    if (mReplayQuestion) removeQuestion();
     SoundManager::play("click", channels().hudCtrl_clickST());
     onManualRestart.trigger(withTutorial);
 }

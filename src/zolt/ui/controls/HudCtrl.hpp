@@ -34,6 +34,8 @@ public:
 
     /// The pause menu opens; a replay question may have disabled its buttons.
     void onMenuClick() { enableMenuButtons(true); }
+    /// Closes an open replay question at once, without an answer.
+    void dismissQuestion();
 
     void setLevelText(const std::string& text);
     void showObjText(const std::string& text);
@@ -55,6 +57,7 @@ private:
     void onMuteClick();
     void onRestartClick();
     void askAboutTutorial();
+    void removeQuestion();
     void restart(bool withTutorial);
     void enableMenuButtons(bool enabled);
 

@@ -1,8 +1,7 @@
 #include "zolt/ui/controls/InfoPanel.hpp"
 
 #include "platform/input/MouseEvent.hpp"
-#include "zolt/VideDozadIduvura.hpp"
-#include "zolt/Zirez.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -27,8 +26,7 @@ void InfoPanel::setTopic(Topic topic) {
 
 void InfoPanel::open(platform::Sprite& layer) {
     layer.addChild(refTo(this));
-    Zirez::instance()->videDozadIduvura().vo_st().play(mTopic == Topic::PHASE ? "audio/vo/panelInfo_phase"
-                                                                              : "audio/vo/panelInfo_flame");
+    VoiceOver::play(mTopic == Topic::PHASE ? "panelInfo_phase" : "panelInfo_flame");
     if (!std::exchange(mIsOpen, true)) playFrom("toOn");
 }
 

@@ -19,7 +19,7 @@ constexpr double END_BAND = 0.33;
 
 void PHSliderCtrl::setUp() {
     GuiControl::setUp();
-    snapPointerTo(NEUTRAL_PH);
+    snapPointerTo(PHUtils::NEUTRAL);
     pointer().buttonMode = true;
     pointer().addEventListener(MouseEvent::MOUSE_DOWN, this, &PHSliderCtrl::onPointerDown);
     addEventListener(platform::Event::REMOVED_FROM_STAGE, this,
@@ -27,16 +27,19 @@ void PHSliderCtrl::setUp() {
 }
 
 int PHSliderCtrl::pointedPH() const {
-    if (pointer().x() <= END_BAND * trackWidth()) return ACID_PH;
-    return pointer().x() >= (1 - END_BAND) * trackWidth() ? BASE_PH : NEUTRAL_PH;
+    if (pointer().x() <= END_BAND * trackWidth()) return PHUtils::STRONGEST_ACID;
+    return pointer().x() >= (1 - END_BAND) * trackWidth() ? PHUtils::STRONGEST_BASE : PHUtils::NEUTRAL;
 }
 
 void PHSliderCtrl::snapPointerTo(int ph) {
-    pointer().setX(MathUtils::normalizeLinearRange(ph, ACID_PH, BASE_PH, 0, trackWidth()));
+    pointer().setX(MathUtils::normalizeLinearRange(ph, PHUtils::STRONGEST_ACID, PHUtils::STRONGEST_BASE, 0,
+                                                   trackWidth()));
 }
 
 void PHSliderCtrl::showChoice(int ph) {
-    const char* label = ph == ACID_PH ? "acid" : ph == BASE_PH ? "base" : "neutral";
+    const char* label = ph == PHUtils::STRONGEST_ACID   ? "acid"
+                        : ph == PHUtils::STRONGEST_BASE ? "base"
+                                                        : "neutral";
     parent()->parent()->child<MovieClip>("footer_mc.confirmBtn_mc.text_mc").stopAt(label);
     clip("choice_mc").stopAt(label);
     pointer().child<platform::TextField>("num_txt").setText(std::to_string(ph));

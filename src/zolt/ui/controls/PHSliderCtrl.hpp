@@ -2,6 +2,7 @@
 
 #include "brax/ui/GuiControl.hpp"
 #include "zolt/Base.hpp"
+#include "zolt/utils/PHUtils.hpp"
 
 namespace zolt {
 
@@ -9,12 +10,8 @@ namespace zolt {
 /// part of the question's art.
 class PHSliderCtrl : public brax::GuiControl {
 public:
-    static constexpr int ACID_PH = 0;
-    static constexpr int NEUTRAL_PH = 7;
-    static constexpr int BASE_PH = 14;
-
     /// The pH last chosen, which a melting cube gets. It outlives the dialog.
-    static inline int SELECTED_PH = NEUTRAL_PH;
+    static inline int SELECTED_PH = PHUtils::NEUTRAL;
 
 protected:
     void setUp() override;

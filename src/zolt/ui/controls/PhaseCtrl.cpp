@@ -13,6 +13,7 @@
 #include "zolt/ui/controls/PHSliderCtrl.hpp"
 #include "zolt/ui/controls/StateChangeGraph.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -87,7 +88,7 @@ void PhaseCtrl::onInfoBack() {
 
 void PhaseCtrl::onInfoOff() {
     RoomDialog::onInfoOff();
-    stopVoiceOver();
+    VoiceOver::stop();
 }
 
 void PhaseCtrl::askForPH() {
@@ -101,7 +102,7 @@ void PhaseCtrl::askForPH() {
     mQuestion->clip("footer_mc.cancelBtn_mc")
         .addEventListener(MouseEvent::CLICK, this, &PhaseCtrl::onQuestionCancel);
     mQuestion->addFrameDelegate("off", this, &PhaseCtrl::onQuestionOff);
-    PHSliderCtrl::SELECTED_PH = PHSliderCtrl::NEUTRAL_PH;
+    PHSliderCtrl::SELECTED_PH = PHUtils::NEUTRAL;
 }
 
 void PhaseCtrl::onQuestionConfirm() {

@@ -1,10 +1,8 @@
 #include "zolt/ui/controls/RoomDialog.hpp"
 
-#include "brax/content/ContentManager.hpp"
 #include "platform/input/MouseEvent.hpp"
-#include "zolt/VideDozadIduvura.hpp"
-#include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
+#include "zolt/utils/RoomArt.hpp"
 
 namespace zolt {
 
@@ -14,7 +12,7 @@ void RoomDialog::setUp() {
     GuiControl::setUp();
     addFrameDelegate("off", this, [this] { leave(false); });
 
-    mInfoPanel = brax::ContentManager::getContent<InfoPanel>("ui/screens/GameplayScreen(InfoOverlay)");
+    mInfoPanel = RoomArt::ofScreen<InfoPanel>("InfoOverlay");
     mInfoPanel->onOff.addDelegate(this, &RoomDialog::onInfoOff);
 
     mHoverArea = refTo(&clip("collapseHit_mc"));
@@ -42,10 +40,6 @@ void RoomDialog::onHover(std::string_view areaLabel, std::string_view dialogLabe
 void RoomDialog::openInfoPanel() {
     if (!mInfoPanel->isOpen()) hoverArea().playFrom("toOff");
     mInfoPanel->open(*parent());
-}
-
-void RoomDialog::stopVoiceOver() {
-    Zirez::instance()->videDozadIduvura().vo_st().stop();
 }
 
 void RoomDialog::stopInput() {

@@ -27,7 +27,6 @@ protected:
     platform::MovieClip& hoverArea() const { return *mHoverArea; }
     void openInfoPanel();
     virtual void onInfoOff() { hoverArea().playFrom("toOn"); }
-    static void stopVoiceOver();
 
     /// Begins the closing animation.
     void close();

@@ -111,6 +111,8 @@ public:
     void resetManual(bool withTutorial);
     void onLvlSelectClick();
     void pauseMovement();
+    /// Does nothing while the pause menu is open or the avatar is hurt.
+    void resumeMovement();
 
     /// Lets a cube hurt the avatar and, when it has an overlay, be hovered and configured.
     void addListenersForNewCube(CubeCtrl& cube);
@@ -153,14 +155,12 @@ private:
     void onLoadComplete(std::string levelString);
     /// A level file keeps the name of the level that it replaced, but has no sequence and no such limits.
     bool isEarlyLevels() const { return isEarlyLevel(mCurrLevelName) && !mLevelSequence.isEmpty(); }
-    bool isTutorial() const;
     void introduceLevel(GuideCue cue);
     void openIntro();
     void showGuide(GuideCue cue);
     void onHalvidDone(const std::string& voiceOver);
     void playVO();
     void announce(const LevelData& objective);
-    static void stopVoiceOver();
 
     // The build: GameplayScreenBuild.cpp and GameplayScreenObjects.cpp.
     static bool hasAvatar(const Entries& entries);
@@ -186,7 +186,6 @@ private:
     static void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
 
     // Pausing, losing, winning and leaving: GameplayScreenFlow.cpp.
-    void resumeMovement();
     void onMenuClick();
     void onResumeClick();
     void ouchTimerComplete();

@@ -114,6 +114,7 @@ void GameplayScreen::closeOverlays() {
     retire(mPhaseCtrl);
     retire(mFlamGame);
     if (cubeSelectPopup) cubeSelectPopup->removeFromParent();
+    hudLayer().dismissQuestion();
     mFader->removeFromParent();
     intro->removeFromParent();
     brax::DisplayUtils::removeAllChildren(intro->clip("mount_mc"));

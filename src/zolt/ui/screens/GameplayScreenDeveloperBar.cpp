@@ -13,6 +13,7 @@
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -72,7 +73,7 @@ void GameplayScreen::fileLoadComplete() {
     GameData::attemptNum = 1;
     hudLayer().setLevelText(mFileToLoad->name());
     hudLayer().clearObjText();
-    stopVoiceOver();
+    VoiceOver::stop();
     parseLevelString(std::move(levelString), Floor::NEW);
 }
 

@@ -11,6 +11,7 @@
 #include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
 #include "zolt/ui/screens/OutroScreen.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -62,7 +63,7 @@ void GameplayScreen::resetBecauseHurt(const std::string& hurt) {
 }
 
 void GameplayScreen::ouchTimerComplete() {
-    stopVoiceOver();
+    VoiceOver::stop();
     rebuild();
     showFader("recovering");
     GameData::somethingOverScreen = true;
@@ -89,7 +90,7 @@ void GameplayScreen::onFaderOff() {
 
 // The menu already hides the room; otherwise the shutters do.
 void GameplayScreen::resetManual(bool withTutorial) {
-    stopVoiceOver();
+    VoiceOver::stop();
     if (menuLayer().currentLabel() != "off") return doReset(withTutorial);
     mWithTutorialHold = withTutorial;
     mContent->addChild(mRestartInLevelAnim);
@@ -115,13 +116,13 @@ void GameplayScreen::removeShutters() {
 void GameplayScreen::doReset(bool withTutorial) {
     onResumeClick();
     rebuild();
-    if (withTutorial && isTutorial()) showGuide(GuideCue::RESTART);
+    if (withTutorial && Zirez::instance()->isOnTutorial()) showGuide(GuideCue::RESTART);
 }
 
 void GameplayScreen::onSuccess() {
     SoundManager::play("reachedPortal");
     if (mRecordsProgress) Zirez::instance()->updateCompleteLevel();
-    stopVoiceOver();
+    VoiceOver::stop();
     if (++mSequenceIDX >= mLevelSequence.count()) return leaveFor(make<OutroScreen>());
     // A restart that is still closing its shutters was meant for the level that has just been won.
     removeShutters();
@@ -134,7 +135,7 @@ void GameplayScreen::onLvlSelectClick() {
 }
 
 void GameplayScreen::leaveFor(const Ref<brax::Screen>& next) {
-    stopVoiceOver();
+    VoiceOver::stop();
     screenManager()->addScreen(next);
     exit();
 }

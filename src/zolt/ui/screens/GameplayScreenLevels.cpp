@@ -8,6 +8,7 @@
 #include "zolt/ui/minigames/flammability/FlamMinigameCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/utils/RoomArt.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -28,10 +29,6 @@ bool GameplayScreen::isEarlyLevel(std::string_view name) {
     return name == "tut_1ID" || name == "2ID" || name == "tut_3ID";
 }
 
-bool GameplayScreen::isTutorial() const {
-    return mCurrLevelName.find("tut") != std::string::npos;
-}
-
 void GameplayScreen::openLevel(const std::string& name) {
     loadLevelByName(name);
     introduceLevel(GuideCue::FIRST_LEVEL);
@@ -49,13 +46,13 @@ void GameplayScreen::onLoadComplete(std::string levelString) {
     hudLayer().setLevelText("Level " + std::to_string(mSequenceIDX + 1));
     hudLayer().clearObjText();
     parseLevelString(std::move(levelString), Floor::NEW);
-    if (!isTutorial()) return;
-    stopVoiceOver();
+    if (!Zirez::instance()->isOnTutorial()) return;
+    VoiceOver::stop();
     openIntro();
 }
 
 void GameplayScreen::introduceLevel(GuideCue cue) {
-    if (isTutorial())
+    if (Zirez::instance()->isOnTutorial())
         showGuide(cue);
     else
         playVO();
@@ -97,11 +94,7 @@ void GameplayScreen::playVO() {
 
 void GameplayScreen::announce(const LevelData& objective) {
     hudLayer().showObjText(objective.text);
-    Zirez::instance()->videDozadIduvura().vo_st().play("audio/vo/" + objective.vo);
-}
-
-void GameplayScreen::stopVoiceOver() {
-    Zirez::instance()->videDozadIduvura().vo_st().stop();
+    VoiceOver::play(objective.vo);
 }
 
 } // namespace zolt

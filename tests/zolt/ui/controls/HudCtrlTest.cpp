@@ -1,5 +1,6 @@
 #include "brax/audio/SoundManager.hpp"
 #include "brax/io/KeyCodes.hpp"
+#include "zolt/RoomPicture.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
 #include "zolt/ui/controls/InterfaceTest.hpp"
@@ -117,6 +118,26 @@ TEST_F(HudCtrlTest, RestartingALessonFromTheMenuCanReplayItAndLeavesTheMenuUsabl
     game.click(screen().resumeBtn());
     host.runFor(1000);
     EXPECT_FALSE(game.reachablePoint(screen().menuLayer())) << "the closed menu must not take presses";
+}
+
+TEST_F(HudCtrlTest, TheReplayQuestionKeepsKeysFromTheRoomAndGoesWithItsBuild) {
+    game.openLevelText(levelFrom("A a"), "tut_1ID");
+    skipGuide();
+    game.click(hud().localRestartBtn());
+    host.tapKey(KeyCodes::RIGHT);
+    EXPECT_TRUE(screen().isAtRest());
+    game.click(question()->clip("panel_mc.cancelBtn_mc"));
+    awaitAttempt(2);
+    host.runFor(1000);
+
+    game.click(hud().menuBtn());
+    game.click(screen().restartBtn());
+    screen().resetBecauseHurt(GameData::FIRE_HURT);
+    awaitAttempt(3);
+    EXPECT_FALSE(question());
+    game.click(screen().resumeBtn());
+    host.tapKey(KeyCodes::RIGHT);
+    awaitAttempt(4);
 }
 
 TEST_F(HudCtrlTest, ShowsATutorialTextByIndexAndIgnoresOthers) {

@@ -3,6 +3,7 @@
 #include "platform/io/Files.hpp"
 #include "support/Paths.hpp"
 #include "zolt/RoomTest.hpp"
+#include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
 #include "zolt/ui/controls/CubeOverlay.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
@@ -49,24 +50,6 @@ protected:
     }
 };
 
-TEST_F(GameplayScreenTest, TheWholeCampaignCanBeWon) {
-    enter(game.openLevel("tut_1ID"));
-    EXPECT_FALSE(room().editorHud().visible());
-    const auto names = game.zirez().levelSequence.iterator();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        ASSERT_EQ(room().currLevelName(), names[i]);
-        EXPECT_EQ(hudText("level_txt"), "Level " + std::to_string(i + 1));
-        for (const auto& cube : room().cubes()) EXPECT_EQ(cube->cubeOverlayRef != nullptr, i >= 3);
-        game.waitUntil("the fader to close", [&] { return room().isAtRest(); });
-        EXPECT_EQ(room().intro->parent() != nullptr, names[i].starts_with("tut"));
-        player().skipGuide();
-        EXPECT_NE(hudText("objective_txt"), "");
-        ASSERT_NO_FATAL_FAILURE(solve());
-    }
-    game.awaitScreen<zolt::OutroScreen>();
-    EXPECT_FALSE(game.zirez().completedLevels.contains(false));
-}
-
 TEST_F(GameplayScreenTest, AHurtRebuildsTheSameRoomOnceASecondAfterTheFirstReport) {
     open("a . A c . . . . . . .");
     const auto looks = floorLooks();
@@ -100,6 +83,19 @@ TEST_F(GameplayScreenTest, ThePauseMenuNeitherRevivesAHurtAvatarNorLetsANewOneWa
     player().awaitRest();
     EXPECT_EQ(play("right"), "avatar 0,0 acidic 1,0");
     EXPECT_EQ(timesPlayed("reachedPortal"), 0);
+}
+
+TEST_F(GameplayScreenTest, AGuideThatClosesOverThePauseMenuLeavesTheKeysPaused) {
+    enter(game.openLevel("2ID"));
+    openMenu();
+    // As when the last step of a level ends behind the menu.
+    room().keyboardMovement->onWin.trigger();
+    game.waitUntil("the fader to close", [&] { return room().isAtRest(); });
+    player().skipGuide();
+    for (const int key : {KeyCodes::LEFT, KeyCodes::RIGHT, KeyCodes::UP, KeyCodes::DOWN}) {
+        host.tapKey(key);
+        EXPECT_TRUE(room().isAtRest());
+    }
 }
 
 TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {

@@ -10,6 +10,8 @@
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HalvidCtrl.hpp"
 #include "zolt/ui/minigames/flammability/EnergeticMolecule.hpp"
+#include "zolt/utils/RoomArt.hpp"
+#include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
@@ -51,9 +53,8 @@ void FlamMinigameCtrl::update(brax::TimeSpan& dt) {
 }
 
 void FlamMinigameCtrl::showGuide() {
-    const auto overlay = ContentManager::getContent<GuiControl>("ui/screens/GameplayScreen(IntroOverlay)");
-    const auto guide =
-        ContentManager::getContent<HalvidCtrl>("ui/screens/GameplayScreen(HalvidFlammabilityID)");
+    const auto overlay = RoomArt::ofScreen("IntroOverlay");
+    const auto guide = RoomArt::ofScreen<HalvidCtrl>("HalvidFlammabilityID");
     auto& mount = overlay->clip("mount_mc");
     brax::DisplayUtils::removeAllChildren(mount);
     guide->init("FlammabilityID");
@@ -77,7 +78,7 @@ void FlamMinigameCtrl::onHelp() {
 
 void FlamMinigameCtrl::closeHelp() {
     infoPanel().close();
-    stopVoiceOver();
+    VoiceOver::stop();
 }
 
 void FlamMinigameCtrl::onReplay() {
@@ -129,7 +130,7 @@ void FlamMinigameCtrl::endActivity() {
     electricHum().stop();
 
     const auto guide = mGuideOverlay.lock();
-    if (infoPanel().isOpen() || guide) stopVoiceOver();
+    if (infoPanel().isOpen() || guide) VoiceOver::stop();
     if (guide) guide->removeFromParent();
 }
 
