@@ -60,11 +60,19 @@ void EventDispatcher::notify(Event& event, EventPhase phase) {
     event.mPhase = phase;
     event.mCurrentTarget = this;
     const Listen when = phase == EventPhase::CAPTURING ? Listen::CAPTURE : Listen::NORMAL;
+    if (mListeners.empty()) return;
 
+    // A dispatcher that is a field cannot be held, and ends at once when a listener drops its holder.
+    const OwnerRef self(this);
     ++mDispatchDepth;
-    const ScopeExit leave([this] { --mDispatchDepth; });
-    for (std::size_t i = 0, count = mListeners.size(); i < count && !event.mStoppedAtOnce; ++i)
-        if (mListeners[i].when == when && mListeners[i].type == event.type()) mListeners[i].callback(event);
+    const ScopeExit leave([&] {
+        if (self.is(this)) --mDispatchDepth;
+    });
+    for (std::size_t i = 0, count = mListeners.size(); i < count && !event.mStoppedAtOnce; ++i) {
+        if (mListeners[i].when != when || mListeners[i].type != event.type()) continue;
+        mListeners[i].callback(event);
+        if (!self.is(this)) return;
+    }
 }
 
 void EventDispatcher::add(Listener listener) {

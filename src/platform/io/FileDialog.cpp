@@ -1,6 +1,5 @@
 #include "platform/io/FileDialog.hpp"
 
-#include "platform/core/Parking.hpp"
 #include "platform/io/Files.hpp"
 #include "platform/io/Url.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -8,15 +7,8 @@
 namespace platform {
 
 void FileDialog::setUp() {
-    // A listener may drop the dialog, and with it the loader that is still dispatching.
-    mLoader.addEventListener(Event::COMPLETE, this, [this] {
-        park(refTo(this));
-        dispatchEvent(Event(Event::COMPLETE));
-    });
-    mLoader.addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
-        park(refTo(this));
-        fail(event.text);
-    });
+    mLoader.addEventListener(Event::COMPLETE, this, [this] { dispatchEvent(Event(Event::COMPLETE)); });
+    mLoader.addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) { fail(event.text); });
 }
 
 void FileDialog::browse(std::vector<FileFilter> filters) {

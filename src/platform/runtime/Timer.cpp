@@ -51,8 +51,9 @@ void Timer::tick(double due) {
         stop();
     else
         waitFrom(due);
+    const OwnerRef self(this);
     dispatchEvent(Event(TIMER));
-    if (isLast) dispatchEvent(Event(TIMER_COMPLETE));
+    if (isLast && self.isAlive()) dispatchEvent(Event(TIMER_COMPLETE));
 }
 
 } // namespace platform

@@ -91,6 +91,21 @@ TEST_F(Loop, TimersTickOnTimeAndCanBeStoppedRestartedAndDropped) {
     EXPECT_THAT(ticks, ElementsAre(2000, 2100));
 }
 
+TEST_F(Loop, ATimerThatIsAFieldEndsQuietlyWhenItsListenerDropsTheHolder) {
+    struct Holder : Object {
+        Timer timer{10, 1};
+    };
+    auto holder = make<Holder>();
+    int heardAfterwards = 0;
+    holder->timer.addEventListener(Timer::TIMER, this, [&] { holder.reset(); });
+    for (const auto type : {Timer::TIMER, Timer::TIMER_COMPLETE})
+        holder->timer.addEventListener(type, this, [&] { ++heardAfterwards; });
+    holder->timer.start();
+    host.runFor(100);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(heardAfterwards, 0);
+}
+
 TEST_F(Loop, APollerRunsOnEveryTurnUntilItIsRemoved) {
     int polls = 0;
     runtime.addPoller(this, [&] {
