@@ -5,6 +5,7 @@
 #include "platform/art/Symbol.hpp"
 #include "platform/core/Error.hpp"
 #include "platform/core/ScopeExit.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace platform {
 
@@ -98,8 +99,13 @@ void MovieClip::advancePlayheads() {
     const std::uint64_t movesBefore = sMoves;
     for (std::size_t i = 0, count = sRunning.size(); i < count; ++i) {
         const auto clip = sRunning[i].lock();
-        if (clip && clip->mPlayheadRuns && clip->mLastMove <= movesBefore && clip->stage())
-            clip->moveTo(clip->mCurrentFrame % clip->totalFrames() + 1);
+        if (!clip || !clip->mPlayheadRuns || clip->mLastMove > movesBefore || !clip->stage()) continue;
+        // As an event of its own, so that an error in one clip does not hold up the others.
+        const auto advance = [&clip] { clip->moveTo(clip->mCurrentFrame % clip->totalFrames() + 1); };
+        if (Runtime::exists())
+            Runtime::current().handle(advance);
+        else
+            advance();
     }
 }
 

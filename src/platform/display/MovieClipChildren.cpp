@@ -84,7 +84,11 @@ void MovieClip::linkMasks(std::size_t slot) {
 
 void MovieClip::childDetached(DisplayObject& child) {
     const auto slot = std::ranges::find(mSlots, &child, &Slot::child);
-    if (slot != mSlots.end()) slot->child = nullptr;
+    if (slot == mSlots.end()) return;
+    slot->child = nullptr;
+    // With nothing left to mask, a mask would be drawn like any other child.
+    const auto& mask = mSymbol->data().placements[static_cast<std::size_t>(slot - mSlots.begin())].mask;
+    if (DisplayObject* shape = mask ? mSlots[static_cast<std::size_t>(*mask)].child : nullptr) shape->setVisible(false);
 }
 
 } // namespace platform

@@ -120,6 +120,26 @@ TEST_F(MovieClipTest, PlaysLoopsAndHolds) {
     EXPECT_EQ(clip->currentFrame(), 9);
 }
 
+TEST_F(MovieClipTest, AnErrorOnOneClipsFrameDoesNotHoldUpTheOthers) {
+    const auto first = show(R"(<symbol name="A" frames="3"/>)");
+    const auto second = show(R"(<symbol name="A" frames="3"/>)");
+    first->addFrameScript(2, [] { throw Error("Broken"); });
+    EXPECT_THAT(uncaughtErrorsOf([&] { host.runFrames(1); }), ElementsAre("Broken"));
+    EXPECT_EQ(second->currentFrame(), 2);
+}
+
+TEST_F(MovieClipTest, AMaskStaysUnseenWhenCodeRemovesWhatItMasks) {
+    const auto clip = show(R"(<symbol name="A">
+        <clip name="window"><area width="9" height="9"/></clip>
+        <clip name="first" mask="window"><area width="20" height="20"/></clip>
+        <clip name="second" mask="window"><area width="20" height="20"/></clip></symbol>)");
+    runtime.handle([&] { clip->clip("first").removeFromParent(); });
+    EXPECT_TRUE(clip->hitTestPoint({5, 5}, true));
+    EXPECT_FALSE(clip->hitTestPoint({15, 15}, true));
+    runtime.handle([&] { clip->clip("second").removeFromParent(); });
+    EXPECT_FALSE(clip->hitTestPoint({5, 5}, true));
+}
+
 TEST_F(MovieClipTest, EveryJumpGivesThePictureOfPlayingThere) {
     const auto library = tests::compileArt(R"(<symbol name="A" frames="12" step="2">
         <label name="a" frame="1"/><label name="b" frame="4"/><label name="c" frame="9"/>
