@@ -44,10 +44,14 @@ GameDriver::GameDriver(Options options)
     mRuntime->handle([&] { mProgram = zolt::launch(stage(), options.edition); });
 }
 
-GameDriver::~GameDriver() {
+void GameDriver::dispose() {
     mRuntime->handle([this] {
         if (mProgram) std::exchange(mProgram, nullptr)->dispose();
     });
+}
+
+GameDriver::~GameDriver() {
+    dispose();
     mRuntime.reset();
     std::error_code ignored;
     fs::remove_all(mScratchFolder, ignored);
@@ -90,6 +94,12 @@ void GameDriver::waitUntil(const std::string& what, const std::function<bool()>&
     if (!met) throw Error(fmt::format("Waited in vain for {}. {}", what, fmt::join(takeFaults(), " ")));
 }
 
+bool GameDriver::reaches(Point point, const DisplayObject& object) const {
+    for (const DisplayObject* step = &mRuntime->input().targetAt(point); step; step = step->parent())
+        if (step == &object) return true;
+    return false;
+}
+
 std::optional<Point> GameDriver::reachablePoint(const DisplayObject& object) const {
     const platform::Rectangle box = object.getBounds(nullptr);
     // From the middle outwards.
@@ -97,8 +107,7 @@ std::optional<Point> GameDriver::reachablePoint(const DisplayObject& object) con
     for (const double down : SHARES) {
         for (const double across : SHARES) {
             const Point point{box.x + box.width * across, box.y + box.height * down};
-            for (const DisplayObject* step = &mRuntime->input().targetAt(point); step; step = step->parent())
-                if (step == &object) return point;
+            if (reaches(point, object)) return point;
         }
     }
     return std::nullopt;

@@ -29,9 +29,13 @@ public:
     explicit GameDriver(Options options);
     GameDriver() : GameDriver(Options()) {}
     ~GameDriver() override;
+    /// Ends the game, as the driver's own end does, so that `takeFaults` can tell of what that brings up.
+    void dispose();
 
     platform::HeadlessHost& host() { return mHost; }
     platform::Stage& stage() const { return mRuntime->stage(); }
+    /// It goes with the driver.
+    const std::filesystem::path& scratchFolder() const { return mScratchFolder; }
     /// Fails before the game object exists.
     zolt::Zirez& zirez() const;
 
@@ -53,8 +57,9 @@ public:
     /// `what` completes "Waited in vain for ".
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double limitMs = 30'000);
 
-    /// A point of the stage at which a press reaches the object or a part of it; none when it is covered or
-    /// takes no pointer.
+    /// Whether a press at that point of the stage reaches the object or a part of it.
+    bool reaches(platform::Point point, const platform::DisplayObject& object) const;
+    /// Such a point; none when the object is covered or takes no pointer.
     std::optional<platform::Point> reachablePoint(const platform::DisplayObject& object) const;
     /// Waits until the object can be reached and has come to rest, and moves the pointer onto it.
     platform::Point hover(platform::DisplayObject& object);

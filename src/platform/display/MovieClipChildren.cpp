@@ -88,7 +88,8 @@ void MovieClip::childDetached(DisplayObject& child) {
     slot->child = nullptr;
     // With nothing left to mask, a mask would be drawn like any other child.
     const auto& mask = mSymbol->data().placements[static_cast<std::size_t>(slot - mSlots.begin())].mask;
-    if (DisplayObject* shape = mask ? mSlots[static_cast<std::size_t>(*mask)].child : nullptr) shape->setVisible(false);
+    if (DisplayObject* shape = mask ? mSlots[static_cast<std::size_t>(*mask)].child : nullptr)
+        shape->setVisible(false);
 }
 
 } // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 
 void FileDialog::setUp() {
     mLoader.addEventListener(Event::COMPLETE, this, [this] { dispatchEvent(Event(Event::COMPLETE)); });
-    mLoader.addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) { fail(event.text); });
+    mLoader.addEventListener(ErrorEvent::IO_ERROR, this,
+                             [this](const ErrorEvent& event) { fail(event.text); });
 }
 
 void FileDialog::browse(std::vector<FileFilter> filters) {
