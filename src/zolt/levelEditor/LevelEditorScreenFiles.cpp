@@ -1,16 +1,15 @@
 #include <fmt/format.h>
 
-#include "platform/core/Parking.hpp"
 #include "platform/events/ErrorEvent.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/levelEditor/ToolSet.hpp"
 #include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
 #include "zolt/levelEditor/model/LevelFile.hpp"
+#include "zolt/utils/FilePicker.hpp"
 
 namespace zolt {
 
 using platform::ErrorEvent;
-using platform::Event;
 using platform::FileDialog;
 
 std::string LevelEditorScreen::generateLevelString() const {
@@ -30,24 +29,14 @@ void LevelEditorScreen::onSave() {
 }
 
 void LevelEditorScreen::startLoad() {
-    // A new handle would drop the answer of the dialog that is still open.
-    if (mFileToLoad) return;
-    mFileToLoad = make<FileDialog>();
-    mFileToLoad->addEventListener(Event::SELECT, this, [this] { mFileToLoad->load(); });
-    mFileToLoad->addEventListener(Event::CANCEL, this, [this] { platform::retire(mFileToLoad); });
-    mFileToLoad->addEventListener(Event::COMPLETE, this, &LevelEditorScreen::onFileLoaded);
-    mFileToLoad->addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
-        platform::retire(mFileToLoad);
-        showNotice("The level was not loaded.\n" + event.text);
-    });
-    mFileToLoad->browse({{"Zolt Levels (.zlv)", "*.zlv"}});
+    FilePicker::open(
+        this, mFileToLoad, FilePicker::LEVELS, [this] { onFileLoaded(); },
+        [this](const std::string& reason) { showNotice("The level was not loaded.\n" + reason); });
 }
 
 void LevelEditorScreen::onFileLoaded() {
-    const std::string text = mFileToLoad->text();
-    platform::retire(mFileToLoad);
     hud().turnOffAllButtons();
-    parseLevelString(text);
+    parseLevelString(mFileToLoad->text());
 }
 
 void LevelEditorScreen::parseLevelString(std::string_view text) {

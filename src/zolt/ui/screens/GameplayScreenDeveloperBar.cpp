@@ -5,19 +5,19 @@
 #include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "brax/vfs/VirtualFile.hpp"
-#include "platform/core/Parking.hpp"
-#include "platform/io/FileDialog.hpp"
+#include "platform/data/Strings.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "zolt/Edition.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/utils/FilePicker.hpp"
 #include "zolt/utils/VoiceOver.hpp"
 
 namespace zolt {
 
-using platform::Event;
 using platform::MouseEvent;
 
 namespace {
@@ -28,6 +28,11 @@ bool isLevelName(const std::string& name) {
     if (name.empty() || !std::ranges::all_of(name, isPlain)) return false;
     const auto file = brax::ContentManager::getFile("data/levels/" + name);
     return file && file->baseName() == name;
+}
+
+/// Text editors end a file with a line break, which would become a part of its last field.
+std::string contentOf(const platform::FileDialog& file) {
+    return std::string(platform::trimmed(file.text()));
 }
 
 } // namespace
@@ -48,11 +53,9 @@ void GameplayScreen::onEdit() {
 }
 
 void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {
-    platform::retire(mFileToLoad);
-    mFileToLoad = make<platform::FileDialog>();
-    mFileToLoad->addEventListener(Event::SELECT, this, [this] { mFileToLoad->load(); });
-    mFileToLoad->addEventListener(Event::COMPLETE, this, onLoaded);
-    mFileToLoad->browse({filter});
+    FilePicker::open(
+        this, mFileToLoad, filter, [this, onLoaded] { (this->*onLoaded)(); },
+        [](const std::string& reason) { platform::Runtime::current().host().showError(reason); });
 }
 
 void GameplayScreen::refuseFile(const std::string& reason) {
@@ -61,11 +64,11 @@ void GameplayScreen::refuseFile(const std::string& reason) {
 }
 
 void GameplayScreen::onLoadLevel() {
-    askForFile({"Zolt Levels (.zlv)", "*.zlv"}, &GameplayScreen::fileLoadComplete);
+    askForFile(FilePicker::LEVELS, &GameplayScreen::fileLoadComplete);
 }
 
 void GameplayScreen::fileLoadComplete() {
-    std::string levelString = mFileToLoad->text();
+    std::string levelString = contentOf(*mFileToLoad);
     if (!hasAvatar(LevelEntry::parseAll(levelString)))
         return refuseFile("That file is not a level with a start point.");
     mRecordsProgress = false;
@@ -78,14 +81,11 @@ void GameplayScreen::fileLoadComplete() {
 }
 
 void GameplayScreen::loadSequence() {
-    askForFile({"Zolt Sequence (.seq)", "*.seq"}, &GameplayScreen::onSeqLoadComplete);
+    askForFile(FilePicker::SEQUENCES, &GameplayScreen::onSeqLoadComplete);
 }
 
 void GameplayScreen::onSeqLoadComplete() {
-    std::string text = mFileToLoad->text();
-    // Text editors end a file with a line break.
-    text.erase(text.find_last_not_of("\r\n") + 1);
-    auto sequence = parseSequence(text);
+    auto sequence = parseSequence(contentOf(*mFileToLoad));
     if (!std::ranges::all_of(sequence.iterator(), isLevelName))
         return refuseFile("That sequence names a level that does not exist.");
     mRecordsProgress = false;

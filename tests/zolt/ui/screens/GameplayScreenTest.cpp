@@ -205,7 +205,6 @@ protected:
         EXPECT_THAT(game.tasks, testing::Not(testing::Contains(testing::HasSubstr("completed"))));
     }
 
-private:
     TempFolder mFolder;
 };
 
@@ -235,6 +234,22 @@ TEST_F(DeveloperBarTest, ALevelFileIsPlayedAndRetriedButNotRecorded) {
     player().awaitRest();
     EXPECT_EQ(play("right"), "won");
     expectNoProgress();
+}
+
+TEST_F(DeveloperBarTest, ASecondClickKeepsTheAnswerOfTheOpenDialog) {
+    host.answerFileDialog(mFolder.write("mine", levelFrom("A L")));
+    host.click(room().editorHud().clip("load_btn"));
+    host.click(room().editorHud().clip("load_btn"));
+    host.runFor(100);
+    EXPECT_EQ(hudText("level_txt"), "mine");
+}
+
+TEST_F(DeveloperBarTest, ALineBreakAtTheEndOfAFileSpoilsNoEntry) {
+    pick("load_btn",
+         "TileFloor_0_0_0_floor_0_0;TileFloor_2_0_0_floor_140_0;CharacterProtag_0_0_4_avatar_0_0;"
+         "TileWallVertical_0_0_7_outer_70_0_right\r\n");
+    player().awaitRest();
+    EXPECT_EQ(play("right"), "avatar 0,0");
 }
 
 TEST_F(DeveloperBarTest, ASequenceFileIsPlayedThroughButNotRecorded) {
