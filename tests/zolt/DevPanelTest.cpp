@@ -134,6 +134,15 @@ TEST_F(DevPanelTest, TypingReachesTheConsoleAndNotTheRoom) {
     EXPECT_EQ(room.board(), "avatar 1,0");
 }
 
+TEST_F(DevPanelTest, AKeyReleasedInTheConsoleEndsTheRun) {
+    room.perform("left");
+    host.pressKey(KeyCodes::RIGHT);
+    panel.showConsole();
+    host.releaseKey(KeyCodes::RIGHT);
+    host.runFor(2000);
+    EXPECT_EQ(room.board(), "avatar 1,0");
+}
+
 TEST_F(DevPanelTest, TabletMoveDirDrivesTheNewestAvatar) {
     keys.toggleConsole();
     keys.run("tabletMoveDir 'left'");

@@ -36,8 +36,11 @@ void KeyboardMovement::setUp() {
 }
 
 void KeyboardMovement::listen() {
-    Zirez::instance()->stage().addEventListener(KeyboardEvent::KEY_DOWN, this, &KeyboardMovement::onKeyDown);
-    Zirez::instance()->stage().addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp);
+    platform::Stage& stage = Zirez::instance()->stage();
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, this, &KeyboardMovement::onKeyDown);
+    stage.addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp);
+    // The console may have taken the focus since the key went down, and it lets no release bubble.
+    stage.addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp, platform::Listen::CAPTURE);
 }
 
 void KeyboardMovement::pause() {
