@@ -1,4 +1,6 @@
+#include "brax/io/KeyCodes.hpp"
 #include "zolt/levelEditor/EditorTest.hpp"
+#include "zolt/levelEditor/utils/BaseTileUtils.hpp"
 
 namespace tests {
 namespace {
@@ -93,6 +95,19 @@ TEST_F(Drawing, ErasingAPuddleRemovesAllOfItAndRenumbersTheRest) {
     EXPECT_THAT(entries("neutral"),
                 ElementsAre("Liquid_0_0_1_neutral_0_0_7_1", "Liquid_4_0_1_neutral_280_0_7_2",
                             "Liquid_3_0_1_neutral_210_0_7_3"));
+}
+
+TEST_F(Drawing, APuddleCanBeErasedThoughTheToolChangedInTheMiddleOfIt) {
+    makeRoom(2, 1);
+    editor.place("puddle_mc", {1, 0});
+    host.movePointer(zolt::BaseTileUtils::getBaseTileByGridIdx(0, 0)->getBounds(nullptr).centre());
+    host.pressPointer();
+    for (int i = 0; i < 40 && game.stage().focus() != &editor.button("eraser_mc"); ++i)
+        host.tapKey(brax::KeyCodes::TAB);
+    host.tapKey(brax::KeyCodes::ENTER);
+    host.releasePointer();
+    editor.click({0, 0});
+    EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_1_0_1_neutral_70_0_7_1"));
 }
 
 TEST_F(Drawing, ANewPuddleNeverTakesTheNumberOfALoadedOne) {

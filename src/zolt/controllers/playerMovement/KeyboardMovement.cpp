@@ -40,7 +40,8 @@ void KeyboardMovement::listen() {
     stage.addEventListener(KeyboardEvent::KEY_DOWN, this, &KeyboardMovement::onKeyDown);
     stage.addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp);
     // The console may have taken the focus since the key went down, and it lets no release bubble.
-    stage.addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp, platform::Listen::CAPTURE);
+    stage.addEventListener(KeyboardEvent::KEY_UP, this, &KeyboardMovement::onKeyUp,
+                           platform::Listen::CAPTURE);
 }
 
 void KeyboardMovement::pause() {

@@ -5,7 +5,6 @@
 #include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
 #include "zolt/levelEditor/model/EntryWriter.hpp"
-#include "zolt/levelEditor/model/Layers.hpp"
 
 namespace zolt {
 
@@ -22,11 +21,12 @@ constexpr std::pair<std::string_view, char> SIDES[] = {
 void PuddleDrawing::activate() {
     DrawingTool::activate();
     mCurrPuddle = nullptr;
-    Zirez::instance()->stage().addEventListener(MouseEvent::MOUSE_UP, this, &PuddleDrawing::onRelease);
+    Zirez::instance()->stage().addEventListener(MouseEvent::MOUSE_UP, this, &PuddleDrawing::endStroke);
 }
 
 void PuddleDrawing::deactivate() {
     DrawingTool::deactivate();
+    endStroke();
     mCurrPuddle = nullptr;
     Zirez::instance()->stage().removeEventListeners(this);
 }
@@ -45,7 +45,7 @@ void PuddleDrawing::onTileDragged(BaseGridTile& cell) {
     if (mCurrPuddle && isDryFloor(cell)) flood(cell);
 }
 
-void PuddleDrawing::onRelease() {
+void PuddleDrawing::endStroke() {
     if (mCurrPuddle && !PuddleUtils::ALL_PUDDLES.contains(mCurrPuddle))
         PuddleUtils::ALL_PUDDLES.add(mCurrPuddle);
 }

@@ -2,6 +2,7 @@
 
 #include "zolt/levelEditor/controllers/drawing/DrawingTool.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
+#include "zolt/levelEditor/model/Layers.hpp"
 #include "zolt/levelEditor/utils/PuddleUtils.hpp"
 
 namespace zolt {
@@ -10,6 +11,8 @@ namespace zolt {
 class PuddleDrawing : public DrawingTool {
 public:
     using DrawingTool::DrawingTool;
+
+    platform::Sprite& drawingLayer() const { return mGrid.layer(Layers::LIQUID); }
 
     /// The component type that it writes.
     void setFrame(std::string liquidType) { mCurrLiquidType = std::move(liquidType); }
@@ -36,7 +39,8 @@ private:
     LevelEntry entryFor(const BaseGridTile& cell) const;
     void flood(BaseGridTile& cell);
     void renumber();
-    void onRelease();
+    /// Registers the puddle being painted. A key can change the tool before the button is released.
+    void endStroke();
 
     std::string mCurrLiquidType = ComponentTypes::PUDDLE;
     Ref<EditorPuddle> mCurrPuddle;
