@@ -89,11 +89,16 @@ TEST_F(StartUpTest, AnApplicationRunsFromAPackedFolderAndLeavesNothingBehind) {
 
 TEST_F(StartUpTest, ASteadyFrameOfScreensAndControlsAllocatesNothing) {
     runStartUp();
-    const auto& spinner =
-        preloader->program()->game()->screens->display()->child<GuiControl>("Menu.spinner_mc");
-    const int frameBefore = spinner.currentFrame();
-    EXPECT_EQ(tests::allocationsOf([&] { host.runFrames(60); }), 0U);
-    EXPECT_NE(spinner.currentFrame(), frameBefore);
+    const auto& menu = preloader->program()->game()->screens->display()->child<GuiControl>("Menu");
+    host.click(menu.child<ToggleButton>("music_mc"));
+    host.movePointer(menu.child<Button>("next_mc").getBounds(nullptr).centre());
+    host.onPresent = [this] { host.paint(); };
+    host.runFrames(120);
+
+    const int frame = menu.clip("spinner_mc").currentFrame();
+    EXPECT_EQ(tests::allocationsOf([&] { host.runFrames(130); }), 0U);
+    EXPECT_NE(menu.clip("spinner_mc").currentFrame(), frame);
+    EXPECT_GT(host.renderer().statistics().pixelsRepainted, 0);
 }
 
 TEST_F(StartUpTest, LogsItsStepsShowsItsProgressAndFillsTheMetadataCache) {

@@ -88,7 +88,9 @@ void TestProgram::writeContent(const TempFolder& sources) {
       <symbol name="Switch" class="ToggleButton"><area width="100" height="40"/></symbol>
       <symbol name="Menu" class="GuiControl">
         <clip name="next_mc" symbol="Push"/><clip name="music_mc" symbol="Switch" y="100"/>
-        <clip name="spinner_mc" class="GuiControl" frames="100"/>
+        <clip name="spinner_mc" class="GuiControl" y="200">
+          <drawing box="0 0 20 20"><key frame="1"/><key frame="40" x="90" alpha="0.5"/><circle r="20"/></drawing>
+        </clip>
       </symbol>
       <symbol name="Second" class="GuiControl"><clip name="next_mc" symbol="Push" x="400"/></symbol>
     </library>)");

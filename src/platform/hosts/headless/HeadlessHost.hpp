@@ -63,6 +63,8 @@ public:
     /// Repaints what has changed since the last call, as a window does after each frame.
     const Bitmap& paint();
     Renderer& renderer();
+    /// Called at the end of each frame, where a window would paint.
+    std::function<void()> onPresent;
     /// The window's picture as it looks at rest.
     Bitmap screenshot() const;
 
@@ -80,7 +82,7 @@ public:
     double now() const override { return mNow; }
     double epochTime() const override { return mOptions.epochTime + mNow; }
     void waitUntil(double time) override;
-    void present() override {}
+    void present() override;
     SystemInfo info() const override { return mOptions.info; }
     std::filesystem::path programFile() const override { return mOptions.programFolder / "zolt"; }
     std::filesystem::path storageFolder() const override;

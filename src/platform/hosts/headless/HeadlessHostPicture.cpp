@@ -13,6 +13,10 @@ const Bitmap& HeadlessHost::paint() {
     return mWindow;
 }
 
+void HeadlessHost::present() {
+    if (onPresent) onPresent();
+}
+
 Bitmap HeadlessHost::screenshot() const {
     return Renderer::snapshot(runtime().stage(), mWidth, mHeight);
 }
