@@ -9,8 +9,9 @@ namespace platform {
 void LoaderInfo::accept(std::string bytes) {
     const auto library = make<ArtLibrary>(url(), bytes);
     for (const std::string& name : library->symbolNames()) {
-        const auto instantiate = [library, name] { return library->symbol(name)->instantiate(); };
-        mDefinitions.push_back(make<Definition>(name, instantiate));
+        const auto symbol = [library, name] { return library->symbol(name); };
+        mDefinitions.push_back(make<Definition>(
+            name, [symbol] { return symbol()->instantiate(); }, symbol));
     }
     for (const std::string& name : library->soundNames()) {
         const auto makeSound = [fullName = soundPrefix() + name, file = library->sound(name)] {

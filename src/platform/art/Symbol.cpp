@@ -4,13 +4,14 @@
 
 #include "platform/art/ArtClasses.hpp"
 #include "platform/core/Error.hpp"
+#include "platform/display/Drawing.hpp"
 #include "platform/text/TextField.hpp"
 
 namespace platform {
 
 namespace {
 
-Ref<TextField> makeTextField(const TextData& text) {
+Ref<TextField> makeTextField(const TextData& text, Ref<TextField::SharedPicture> shared) {
     auto field = make<TextField>(text.width, text.height, text.format);
     field->setInput(text.input);
     field->setDisplayAsPassword(text.password);
@@ -18,6 +19,7 @@ Ref<TextField> makeTextField(const TextData& text) {
     field->restrict = text.restriction;
     field->maxChars = text.maxChars;
     field->setRuns(text.runs);
+    field->sharePicture(std::move(shared));
     return field;
 }
 
@@ -27,6 +29,8 @@ Symbol::Symbol(SymbolData data, std::vector<Content> contents)
     : mData(std::move(data)), mContents(std::move(contents)) {
     for (std::size_t i = 0; i < mData.placements.size(); ++i) {
         const Placement& placement = mData.placements[i];
+        if (placement.kind == Placement::Kind::TEXT)
+            mContents[i].text = std::make_shared<TextField::SharedPicture>();
         const bool changesInside =
             placement.kind == Placement::Kind::GROUP && !mContents[i].symbol->mChanging.empty();
         if (placement.keys.size() > 1 || !placement.spans.empty() || changesInside) mChanging.push_back(i);
@@ -39,6 +43,32 @@ Ref<MovieClip> Symbol::instantiate() const {
 
 Ref<MovieClip> Symbol::instantiatePlain() const {
     return buildClip(true);
+}
+
+void Symbol::collectPictures(std::string_view label, const Matrix& matrix,
+                             std::vector<PlacedPicture>& into) const {
+    const auto found = std::ranges::find(mData.labels, label, &FrameLabel::name);
+    const bool ofAllFrames = mData.labels.empty() && className().empty();
+    collectPictures(found == mData.labels.end() ? 1 : found->frame, ofAllFrames, matrix, into);
+}
+
+void Symbol::collectPictures(int frame, bool ofAllFrames, const Matrix& matrix,
+                             std::vector<PlacedPicture>& into) const {
+    for (std::size_t i = 0; i < mContents.size(); ++i) {
+        const Placement& placement = mData.placements[i];
+        const Look look = lookAt(placement.keys, placement.pivot, frame);
+        if (!look.visible || !(ofAllFrames || placement.existsOn(frame))) continue;
+        const Content& content = mContents[i];
+        const Matrix placed = look.matrix.then(matrix);
+        if (content.drawing)
+            into.push_back({content.drawing, placed});
+        else if (placement.kind == Placement::Kind::GROUP)
+            content.symbol->collectPictures(frame, ofAllFrames, placed, into);
+        else if (content.symbol)
+            content.symbol->collectPictures("on", placed, into);
+        else if (content.text && (*content.text || makeChild(i, true)->picture()))
+            into.push_back({*content.text, placed});
+    }
 }
 
 Ref<MovieClip> Symbol::buildClip(bool plain) const {
@@ -69,7 +99,7 @@ Ref<DisplayObject> Symbol::makeChild(std::size_t index, bool plain) const {
             child = make<Shape>(placement.area);
             break;
         case Placement::Kind::TEXT:
-            child = inTabOrder(makeTextField(*placement.text));
+            child = inTabOrder(makeTextField(*placement.text, mContents[index].text));
             break;
         case Placement::Kind::CLIP:
         case Placement::Kind::GROUP:

@@ -2,6 +2,7 @@
 
 #include "platform/art/SymbolData.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/display/Picture.hpp"
 
 namespace platform {
 
@@ -15,6 +16,8 @@ public:
     struct Content {
         Ref<const Symbol> symbol;
         Ref<const Drawing> drawing;
+        /// What its text fields share; see `TextField::sharePicture`.
+        Ref<Ref<const Picture>> text;
     };
 
     /// `contents` has one item for each placement.
@@ -30,6 +33,10 @@ public:
     Ref<MovieClip> instantiate() const;
     /// The same art as plain clips throughout, whatever classes it names: for looking at art alone.
     Ref<MovieClip> instantiatePlain() const;
+    /// Adds what an instance shows at a label, with the clips inside at "on" or their start. Of a plain clip
+    /// without labels, which is a loop or a set of looks, it takes the pictures of all frames.
+    void collectPictures(std::string_view label, const Matrix& matrix,
+                         std::vector<PlacedPicture>& into) const;
 
     // For the clips that it makes.
     const SymbolData& data() const { return mData; }
@@ -47,6 +54,8 @@ public:
 private:
     Ref<MovieClip> makeClip(bool plain) const;
     Ref<MovieClip> buildClip(bool plain) const;
+    void collectPictures(int frame, bool ofAllFrames, const Matrix& matrix,
+                         std::vector<PlacedPicture>& into) const;
 
     SymbolData mData;
     std::vector<Content> mContents;

@@ -86,7 +86,7 @@ struct Drawing::Coverage {
         width = static_cast<int>(std::min(std::ceil(box.width), MAX_COVERAGE_SIDE));
         height = static_cast<int>(std::min(std::ceil(box.height), MAX_COVERAGE_SIDE));
         toSamples = Matrix{1, 0, 0, 1, -box.x, -box.y}.then({width / box.width, 0, 0, height / box.height});
-        const Bitmap bitmap = Canvas::rasterise(drawing, toSamples, width, height);
+        const Bitmap& bitmap = Canvas::rasterise(drawing, toSamples, width, height);
         painted.resize(width * height);
         const Pixel* pixel = bitmap.row(0);
         for (auto&& sample : painted) sample = *pixel++ >> 24 >= MIN_ALPHA;

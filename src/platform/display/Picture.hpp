@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/geom/Matrix.hpp"
 #include "platform/geom/Rectangle.hpp"
 
 namespace platform {
@@ -35,6 +37,11 @@ private:
 
     std::uint64_t mId = ++sCount;
     Rectangle mBox;
+};
+
+struct PlacedPicture {
+    std::shared_ptr<const Picture> picture;
+    Matrix matrix;
 };
 
 } // namespace platform

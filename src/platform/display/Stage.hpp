@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Picture.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -44,6 +45,14 @@ public:
     void showFocusFrame();
     /// The object around which the frame shows, or null.
     const InteractiveObject* framedObject() const;
+
+    /// Pictures that may soon appear in a sprite. The renderer draws them ahead in quiet frames, so that a
+    /// panel opens without a jolt.
+    struct Forecast {
+        Weak<const Sprite> parent;
+        std::vector<PlacedPicture> pictures;
+    };
+    Ref<const Forecast> forecast;
 
     /// Where the pointer was last seen.
     Point pointer() const { return mPointer; }

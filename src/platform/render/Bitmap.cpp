@@ -3,22 +3,20 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
-#include <cstring>
 #include <fstream>
 
 #include "platform/core/Error.hpp"
 
 namespace platform {
 
-void Bitmap::crop(const PixelRect& rect) {
-    for (int y = 0; y < rect.height; ++y)
-        std::memmove(mPixels.data() + std::ptrdiff_t{y} * rect.width, row(rect.y + y) + rect.x,
-                     rect.width * sizeof(Pixel));
-    mWidth = rect.width;
-    mHeight = rect.height;
-    mPixels.resize(rect.area());
-    // Touching fresh memory is the larger cost of a screen-sized bitmap, so a small gain is left.
-    if (mPixels.size() < mPixels.capacity() / 4 * 3) mPixels.shrink_to_fit();
+void Bitmap::reset(int width, int height) {
+    mWidth = width;
+    mHeight = height;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    mPixels.clear();
+    // Memory that is never touched costs nothing, and moving to a larger block would touch all anew.
+    if (count > mPixels.capacity()) mPixels.reserve(2 * count);
+    mPixels.resize(count);
 }
 
 std::string Bitmap::toPng() const {

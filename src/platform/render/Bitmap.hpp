@@ -36,8 +36,8 @@ public:
     Pixel at(int x, int y) const { return row(y)[x]; }
     PixelView view() { return {mPixels.data(), mWidth, mHeight, mWidth}; }
 
-    /// Keeps only a rectangle that lies inside it.
-    void crop(const PixelRect& rect);
+    /// Makes it transparent and of another size, in the memory that it has if that will do.
+    void reset(int width, int height);
 
     /// The bytes of a PNG file.
     std::string toPng() const;

@@ -16,8 +16,10 @@ Canvas::~Canvas() {
     cairo_destroy(mCairo);
 }
 
-Bitmap Canvas::rasterise(const Picture& picture, const Matrix& matrix, int width, int height) {
-    Bitmap bitmap(width, height);
+const Bitmap& Canvas::rasterise(const Picture& picture, const Matrix& matrix, int width, int height) {
+    // Touching fresh memory can cost ten times as much as painting it.
+    static Bitmap bitmap;
+    bitmap.reset(width, height);
     Canvas canvas(bitmap.view());
     const cairo_matrix_t transform{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
     cairo_set_matrix(canvas.mCairo, &transform);

@@ -16,8 +16,8 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();
 
-    /// Paints a picture, cut off at its box, through a matrix into a new bitmap.
-    static Bitmap rasterise(const Picture& picture, const Matrix& matrix, int width, int height);
+    /// Paints a picture, cut off at its box, through a matrix into a bitmap that lasts until the next call.
+    static const Bitmap& rasterise(const Picture& picture, const Matrix& matrix, int width, int height);
 
     cairo_t* cairo() const { return mCairo; }
     /// 0xRRGGBB.

@@ -1,51 +1,32 @@
 #include "platform/render/Compositor.hpp"
 
+#include "platform/render/Ramp.hpp"
+
 namespace platform {
 
 namespace {
 
-constexpr std::int64_t ONE = 1 << 16;
+/// A shorter opaque stretch is blended with the rest of its row.
+constexpr int MIN_COPIED = 32;
 
-bool hides(const DrawItem& item, const PixelRect& area) {
-    const RasterPlacement& placement = item.placement;
-    return !item.isLayer() && !placement.warp && item.opacity == rows::OPAQUE &&
-           placement.raster->opaque().moved(placement.frame.x, placement.frame.y).contains(area);
+rows::Fixed fixed(std::int64_t x, std::int64_t y) {
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
-/// One coordinate of a raster as a function of the target's pixel, in 65536ths. Whole numbers give the same
-/// value wherever a row is entered.
-struct Ramp {
-    Ramp(double atOrigin, double perColumn, double perRow, int size)
-        : origin(std::llround((atOrigin - 0.5) * ONE)),
-          across(std::llround(perColumn * ONE)),
-          down(std::llround(perRow * ONE)),
-          last((size - 1) * ONE - 1) {}
+bool hides(const DrawItem& item, const PixelRect& area) {
+    if (item.isLayer() || item.opacity != rows::OPAQUE) return false;
+    const RasterPlacement& placement = item.placement;
+    const PixelRect& opaque = placement.raster->opaque();
+    if (!placement.warp) return opaque.contains(area.moved(-placement.frame.x, -placement.frame.y));
+    const Rectangle box{1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
+    return opaque.contains(touchedPixels(placement.warp->transformBounds(box)).inflated(1));
+}
 
-    std::int64_t at(int x, int y) const { return origin + x * across + y * down; }
-
-    /// Narrows the columns to those that fall inside the raster.
-    void confine(int y, int& begin, int& end) const {
-        const auto isInside = [&](int x) { return at(x, y) >= 0 && at(x, y) <= last; };
-        if (begin >= end || (isInside(begin) && isInside(end - 1))) return;
-        if (across == 0) {
-            end = begin;
-            return;
-        }
-        const double step = static_cast<double>(across);
-        const auto [low, high] = std::minmax({-at(0, y) / step, (last - at(0, y)) / step});
-        const double first = begin;
-        const double stop = end;
-        begin = static_cast<int>(std::clamp(low, first, stop));
-        end = static_cast<int>(std::clamp(high + 2, first, stop));
-        while (begin < end && !isInside(begin)) ++begin;
-        while (begin < end && !isInside(end - 1)) --end;
-    }
-
-    std::int64_t origin;
-    std::int64_t across;
-    std::int64_t down;
-    std::int64_t last;
-};
+/// Lays one colour of the item over a stretch of the target.
+void cover(Pixel* target, int count, Pixel color, const DrawItem& item) {
+    if (item.tint != Tint{}) rows::tint(&color, &color, 1, item.tint);
+    rows::cover(target, count, color, item.opacity);
+}
 
 } // namespace
 
@@ -90,55 +71,84 @@ void Compositor::paintArea(std::size_t firstOutline, const Surface& surface, Pix
 
 void Compositor::paintRaster(const DrawItem& item, const Surface& surface, const PixelRect& area) {
     const Raster& raster = *item.placement.raster;
+    const Raster::Fold& fold = raster.fold();
     const PixelRect& frame = item.placement.frame;
     const bool isTinted = item.tint != Tint{};
     for (int y = area.y; y < area.bottom(); ++y) {
         const Raster::Row& row = raster.row(y - frame.y);
         const int begin = std::max(row.begin, area.x - frame.x);
-        const int count = std::min(row.end, area.right() - frame.x) - begin;
-        if (count <= 0) continue;
+        const int end = std::min(row.end, area.right() - frame.x);
+        if (begin >= end) continue;
+        const Pixel* pixels = raster.bitmap().row(y - frame.y);
 
-        Pixel* target = surface.at(frame.x + begin, y);
-        const Pixel* source = raster.bitmap().row(y - frame.y) + begin;
-        if (isTinted) {
-            rows::tint(mRow.data(), source, count, item.tint);
-            source = mRow.data();
-        }
-        if (item.opacity != rows::OPAQUE) {
-            rows::blend(target, source, count, item.opacity);
-            continue;
-        }
-        const int solid = std::clamp(row.opaqueBegin - begin, 0, count);
-        const int rest = std::clamp(row.opaqueEnd - begin, 0, count);
-        if (solid > 0) rows::blend(target, source, solid);
-        std::copy(source + solid, source + rest, target + solid);
-        if (rest < count) rows::blend(target + rest, source + rest, count - rest);
+        const auto lay = [&](int from, int to, int leftOut) {
+            const int count = to - from;
+            Pixel* target = surface.at(frame.x + from, y);
+            const Pixel* source = pixels + from - leftOut;
+            if (isTinted) {
+                rows::tint(mRow.data(), source, count, item.tint);
+                source = mRow.data();
+            }
+            if (item.opacity != rows::OPAQUE) return rows::blend(target, source, count, item.opacity);
+            const int solid = std::clamp(row.opaqueBegin - from, 0, count);
+            const int rest = std::clamp(row.opaqueEnd - from, 0, count);
+            if (rest - solid < MIN_COPIED) return rows::blend(target, source, count);
+            if (solid > 0) rows::blend(target, source, solid);
+            std::copy(source + solid, source + rest, target + solid);
+            if (rest < count) rows::blend(target + rest, source + rest, count - rest);
+        };
+        const int foldBegin = std::clamp(fold.column, begin, end);
+        const int foldEnd = std::clamp(fold.end(), begin, end);
+        if (begin < foldBegin) lay(begin, foldBegin, 0);
+        if (foldBegin < foldEnd)
+            cover(surface.at(frame.x + foldBegin, y), foldEnd - foldBegin, pixels[fold.column], item);
+        if (foldEnd < end) lay(foldEnd, end, fold.length);
     }
 }
 
 void Compositor::paintWarped(const DrawItem& item, const Surface& surface, const PixelRect& area) {
-    const Bitmap& bitmap = item.placement.raster->bitmap();
+    const Raster& raster = *item.placement.raster;
+    const Raster::Fold& fold = raster.fold();
     const Matrix& warp = *item.placement.warp;
     const PixelRect& bounds = item.bounds;
     const Point origin = warp.transformPoint({bounds.x + 0.5, bounds.y + 0.5});
-    const Ramp u(origin.x, warp.a, warp.c, bitmap.width());
-    const Ramp v(origin.y, warp.b, warp.d, bitmap.height());
-    const auto fixed = [](std::int64_t x, std::int64_t y) {
-        return rows::Fixed{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-    };
-
+    const Ramp u(origin.x, warp.a, warp.c);
+    const Ramp v(origin.y, warp.b, warp.d);
+    const bool isLevel = v.across == 0;
     const bool isTinted = item.tint != Tint{};
+
     for (int y = area.y - bounds.y; y < area.bottom() - bounds.y; ++y) {
-        int begin = area.x - bounds.x;
-        int end = area.right() - bounds.x;
-        u.confine(y, begin, end);
-        v.confine(y, begin, end);
-        if (begin >= end) continue;
-        const int count = end - begin;
-        rows::sample(mRow.data(), bitmap, fixed(u.at(begin, y), v.at(begin, y)), fixed(u.across, v.across),
-                     count);
-        if (isTinted) rows::tint(mRow.data(), mRow.data(), count, item.tint);
-        rows::blend(surface.at(bounds.x + begin, bounds.y + y), mRow.data(), count, item.opacity);
+        Ramp::Columns inside =
+            v.between(0, raster.frame().height - 1, y, {area.x - bounds.x, area.right() - bounds.x});
+        if (inside.isEmpty()) continue;
+        int first = 0;
+        int last = raster.frame().width - 1;
+        if (isLevel) {
+            const Raster::Row* pair = &raster.row(static_cast<int>(v.at(0, y) / Ramp::ONE));
+            first = std::max(std::min(pair[0].begin, pair[1].begin) - 1, 0);
+            last = std::max(pair[0].end, pair[1].end);
+        }
+        inside = u.between(first, last, y, inside);
+
+        // `x` is where the first of the columns falls in the bitmap.
+        const auto lay = [&](Ramp::Columns columns, std::int64_t x, std::int64_t step) {
+            if (columns.isEmpty()) return;
+            const int count = columns.end - columns.begin;
+            const bool isOneColor = isLevel && step == 0;
+            Pixel* target = surface.at(bounds.x + columns.begin, bounds.y + y);
+            rows::sample(mRow.data(), raster.bitmap(), fixed(x, v.at(columns.begin, y)),
+                         fixed(step, v.across), isOneColor ? 1 : count);
+            if (isOneColor) return cover(target, count, mRow[0], item);
+            if (isTinted) rows::tint(mRow.data(), mRow.data(), count, item.tint);
+            rows::blend(target, mRow.data(), count, item.opacity);
+        };
+        if (fold.length > 0) {
+            const Ramp::Columns left = u.between(0, fold.column, y, inside);
+            lay(left, u.at(left.begin, y), u.across);
+            lay(u.between(fold.column, fold.end(), y, inside), fold.column * Ramp::ONE, 0);
+            inside = u.between(fold.end(), last, y, inside);
+        }
+        lay(inside, u.at(inside.begin, y) - fold.length * Ramp::ONE, u.across);
     }
 }
 

@@ -8,6 +8,9 @@ namespace platform {
 
 namespace {
 
+/// The lists start out with room for a busy frame, which has no time to spare for fresh memory.
+constexpr std::size_t EXPECTED_ITEMS = 1500;
+
 constexpr std::uint32_t FOCUS_COLOR = 0xFFE27A;
 constexpr double FOCUS_MARGIN = 4;
 constexpr double FOCUS_RADIUS = 12;
@@ -24,6 +27,12 @@ bool changesColor(const ColorTransform& c) {
 }
 
 } // namespace
+
+DrawList::DrawList(Placer& placer, Compositor& compositor)
+    : mPlacer(placer), mCompositor(compositor), mItems(EXPECTED_ITEMS), mPrevious(EXPECTED_ITEMS) {
+    mItems.clear();
+    mPrevious.clear();
+}
 
 void DrawList::rebuild(const Stage& stage, const Matrix& toTarget, const PixelRect& clip) {
     mToTarget = toTarget;
@@ -43,9 +52,12 @@ void DrawList::addObject(const DisplayObject& object, const Context& parent) {
     const int opacity = opacityOf(color);
     if (opacity == 0) return;
 
-    const Context context{
-        keyBelow(parent.key, std::bit_cast<std::uintptr_t>(&object)), object.matrix().then(parent.matrix),
-        changesColor(color) ? Tint::of(color).then(parent.tint) : parent.tint, parent.clip, parent.maskDepth};
+    const Context context{keyBelow(parent.key, std::bit_cast<std::uintptr_t>(&object)),
+                          object.matrix().then(parent.matrix),
+                          changesColor(color) ? Tint::of(color).then(parent.tint) : parent.tint,
+                          parent.clip,
+                          parent.maskDepth,
+                          parent.isFaded || opacity != rows::OPAQUE};
     const std::size_t first = mItems.size();
     addMasked(object, context);
     if (opacity != rows::OPAQUE) fade(first, keyBelow(context.key, FADE), opacity);
@@ -70,7 +82,7 @@ void DrawList::addPicture(const Picture& picture, const Context& context) {
     DrawItem& item = mItems.emplace_back(newItem(context.key));
     const RasterPlacement* before =
         item.previous == DrawItem::NONE ? nullptr : &mPrevious[item.previous].placement;
-    item.placement = mPlacer.place(picture, context.matrix, before);
+    item.placement = mPlacer.place(picture, context.matrix, before, context.isFaded);
     item.bounds = item.placement.frame.intersection(clip);
     item.tint = context.tint;
 }

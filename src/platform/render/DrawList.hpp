@@ -11,7 +11,7 @@ class Stage;
 /// The display tree flattened into draw items, and the items of the time before.
 class DrawList {
 public:
-    DrawList(Placer& placer, Compositor& compositor) : mPlacer(placer), mCompositor(compositor) {}
+    DrawList(Placer& placer, Compositor& compositor);
 
     /// Nothing shows outside `clip`.
     void rebuild(const Stage& stage, const Matrix& toTarget, const PixelRect& clip);
@@ -30,6 +30,7 @@ private:
         Tint tint;
         PixelRect clip;
         int maskDepth = 0;
+        bool isFaded = false;
     };
 
     /// The steps from an object's key to those of the items that its effects add. What comes under a mask

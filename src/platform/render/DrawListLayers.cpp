@@ -55,7 +55,7 @@ void DrawList::bake(DrawItem& item, std::span<const DrawItem> inside, const Pixe
     Bitmap bitmap(framed.width, framed.height);
     mCompositor.paint(inside, {bitmap.view().pixels, framed.width, framed});
     for (const Filter& filter : item.filters) applyFilter(filter, bitmap);
-    item.placement.raster = std::make_shared<Raster>(std::move(bitmap));
+    item.placement.raster = std::make_shared<Raster>(bitmap);
     item.placement.frame = item.placement.raster->frame().moved(area.x, area.y);
 }
 

@@ -34,6 +34,8 @@ struct Fixed {
 void fill(Pixel* target, int count, Pixel pixel);
 /// Lays `source` over `target`, at an opacity from 0 to `OPAQUE`.
 void blend(Pixel* target, const Pixel* source, int count, int opacity = OPAQUE);
+/// Lays one colour over `target`, as `blend` would a row of it.
+void cover(Pixel* target, int count, Pixel color, int opacity);
 /// Writes `source` to `target` in other colours; the two may be the same.
 void tint(Pixel* target, const Pixel* source, int count, const Tint& tint);
 /// Multiplies `target` by the alpha of `mask`.

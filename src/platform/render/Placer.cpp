@@ -6,13 +6,15 @@ namespace {
 
 /// How long a picture must stand still to be at rest; longer than the pauses of a stepped animation.
 constexpr int REST_FRAMES = 7;
-/// When many pictures come to rest together, their new rasters are spread over several frames.
-constexpr int RESTING_RASTERS_A_FRAME = 3;
-/// In units of the stage. A pixel more or less would put something smaller out of shape.
+/// New rasters beyond this effort wait for a later frame, if the picture has another to make do with.
+constexpr std::int64_t EFFORT_A_FRAME = 200'000;
+/// In units of the art. A pixel more or less would put something smaller out of shape.
 constexpr double MIN_STRETCHED_SIDE = 24;
 constexpr double MAX_RASTER_SIDE = 8000;
 /// How far a raster is enlarged before one of twice the size is made.
 constexpr double MAX_ENLARGEMENT = 1.2;
+/// How far one that is there already is reduced.
+constexpr double MAX_SHRINKING = 2.2;
 constexpr double MAX_REDUCTION = 4096;
 constexpr double FAR_AWAY = 1e7;
 
@@ -42,17 +44,26 @@ Matrix stretched(const Matrix& m, const Rectangle& box, const PixelRect& pixels)
             0};
 }
 
+bool isShrunk(const Matrix& m, double scale) {
+    return std::abs(m.determinant()) < 0.9 * scale * scale;
+}
+
+void take(RasterPlacement& placement, const RasterCache::Entry& entry) {
+    placement.raster = entry.raster;
+    placement.pictureToRaster = entry.toRaster;
+}
+
 void warp(RasterPlacement& placement) {
     const Matrix toTarget = placement.pictureToRaster.inverted().then(placement.matrix);
     const Matrix back = toTarget.inverted();
-    const Bitmap& bitmap = placement.raster->bitmap();
+    const PixelRect& size = placement.raster->frame();
     const double reduction =
         std::max({std::abs(back.a), std::abs(back.b), std::abs(back.c), std::abs(back.d)});
     placement.warp = back;
     placement.frame = {};
-    if (bitmap.width() > 0 && reduction < MAX_REDUCTION)
+    if (size.width > 0 && reduction < MAX_REDUCTION)
         placement.frame =
-            touchedPixels(toTarget.transformBounds({0.5, 0.5, bitmap.width() - 1.0, bitmap.height() - 1.0}));
+            touchedPixels(toTarget.transformBounds({0.5, 0.5, size.width - 1.0, size.height - 1.0}));
 }
 
 } // namespace
@@ -87,7 +98,8 @@ void Placer::startPlacing() {
     mNextRest.reset();
 }
 
-RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before) {
+RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before,
+                              bool isFaded) {
     const bool moved = before && before->matrix != matrix;
     if (before && !moved && before->pictureId == picture.id() && staysValid(*before))
         return awaitRest(*before);
@@ -97,8 +109,8 @@ RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, cons
     if (before) {
         placement.movingUntil = moved ? rest : before->movingUntil;
         placement.reshapingUntil = shapeOf(matrix) != shapeOf(before->matrix) ? rest : before->reshapingUntil;
-    } else if (mFrame > 1 && !isUpright(matrix)) {
-        // What appears at a slant is most likely a particle, about to spin.
+    } else if (mFrame > 1 && (!isUpright(matrix) || (isFaded && isShrunk(matrix, mScale)))) {
+        // What appears at a slant is most likely about to spin, and what appears faint and small to grow.
         placement.movingUntil = placement.reshapingUntil = rest;
     }
 
@@ -107,7 +119,7 @@ RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, cons
         placeResampled(placement, picture);
     else if (before && before->movingUntil > mFrame) // a single jump is no slide
         placeSliding(placement, picture, *before);
-    else
+    else if (!makeDo(placement, picture, !before || moved))
         placeAtRest(placement, picture);
 
     if (placement.reshapingUntil <= mFrame) placement.reshapingUntil = 0;
@@ -117,7 +129,7 @@ RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, cons
 
 bool Placer::staysValid(const RasterPlacement& placement) const {
     const std::int64_t end = placement.nextRest();
-    return end == 0 || end > mFrame || mCache.rasterCount() >= RESTING_RASTERS_A_FRAME;
+    return end == 0 || end > mFrame || mCache.effort() >= EFFORT_A_FRAME;
 }
 
 const RasterPlacement& Placer::awaitRest(const RasterPlacement& placement) {
@@ -125,8 +137,19 @@ const RasterPlacement& Placer::awaitRest(const RasterPlacement& placement) {
     return placement;
 }
 
-void Placer::placeAtRest(RasterPlacement& placement, const Picture& picture) {
-    const Matrix& matrix = placement.matrix;
+bool Placer::canAfford(const RasterCache::Recipe& recipe) const {
+    return mCache.effort() + RasterCache::effortOf(recipe) <= EFFORT_A_FRAME;
+}
+
+std::optional<Ref<const Raster>> Placer::prepare(const Picture& picture, const Matrix& matrix) {
+    const Rectangle bounds = matrix.transformBounds(picture.box());
+    if (bounds.isEmpty() || isTooLarge(bounds.width, bounds.height)) return nullptr;
+    const RasterCache::Recipe recipe = restOf(picture, matrix).recipe;
+    if (mCache.effort() > 0 && !canAfford(recipe)) return std::nullopt;
+    return mCache.get(picture, recipe).raster;
+}
+
+Placer::Rest Placer::restOf(const Picture& picture, const Matrix& matrix) const {
     const Rectangle bounds = matrix.transformBounds(picture.box());
     PixelRect pixels = nearestPixels(bounds);
     Matrix shape = shapeOf(matrix);
@@ -140,8 +163,30 @@ void Placer::placeAtRest(RasterPlacement& placement, const Picture& picture) {
         shape = shape.then(translation(-pixels.x, -pixels.y));
         pixels = pixels.moved(nearest(matrix.tx), nearest(matrix.ty));
     }
-    placement.frame =
-        takeRaster(placement, picture, shape, pixels.width, pixels.height).moved(pixels.x, pixels.y);
+    return {{shape, pixels.width, pixels.height}, pixels.x, pixels.y};
+}
+
+/// Resamples a raster of about the right size, if the picture's own would be too much for this frame.
+bool Placer::makeDo(RasterPlacement& placement, const Picture& picture, bool isNew) {
+    const RasterCache::Recipe recipe = restOf(picture, placement.matrix).recipe;
+    // One that has come to rest gets its raster when nothing else is made; a new one may be about to grow.
+    if (mFrame <= 1 || canAfford(recipe) || (!isNew && mCache.effort() == 0) || mCache.has(picture, recipe))
+        return false;
+    const auto* similar = mCache.findSimilar(picture, placement.matrix, 1 / MAX_ENLARGEMENT, MAX_SHRINKING);
+    if (!similar) return false;
+    // Resampled tiles would show their seams.
+    const bool isTile = similar->raster->mayAbut() && RasterCache::effortOf(recipe) <= EFFORT_A_FRAME;
+    if (isTile) return false;
+    take(placement, *similar);
+    warp(placement);
+    placement.reshapingUntil = mFrame + (isNew ? REST_FRAMES : 1);
+    return true;
+}
+
+void Placer::placeAtRest(RasterPlacement& placement, const Picture& picture) {
+    const Rest rest = restOf(picture, placement.matrix);
+    take(placement, mCache.get(picture, rest.recipe));
+    placement.frame = placement.raster->frame().moved(rest.x, rest.y);
 }
 
 void Placer::placeSliding(RasterPlacement& placement, const Picture& picture, const RasterPlacement& before) {
@@ -165,28 +210,25 @@ void Placer::placeSliding(RasterPlacement& placement, const Picture& picture, co
 }
 
 void Placer::placeResampled(RasterPlacement& placement, const Picture& picture) {
+    const auto* similar = mCache.findSimilar(picture, placement.matrix, 1 / MAX_ENLARGEMENT, MAX_SHRINKING);
+    take(placement, similar ? *similar : mCache.get(picture, recipeToResample(picture, placement.matrix)));
+    warp(placement);
+}
+
+RasterCache::Recipe Placer::recipeToResample(const Picture& picture, const Matrix& m) const {
     const auto level = [&](double scale) {
-        return mScale * std::exp2(std::max(std::ceil(std::log2(scale / mScale / MAX_ENLARGEMENT)), -2.0));
+        const double size = scale / mScale;
+        // What is smaller than it was drawn gets a raster that it can grow into.
+        if (size < 1)
+            return mScale * std::exp2(std::clamp(std::floor(std::log2(size * MAX_SHRINKING)), -2.0, 0.0));
+        return mScale * std::exp2(std::ceil(std::log2(size / MAX_ENLARGEMENT)));
     };
-    const Matrix& m = placement.matrix;
     const Rectangle& box = picture.box();
     Matrix shape{level(std::hypot(m.a, m.b)), 0, 0, level(std::hypot(m.c, m.d))};
     while (isTooLarge(box.width * shape.a, box.height * shape.d))
         (box.width * shape.a > box.height * shape.d ? shape.a : shape.d) /= 2;
 
-    const Rectangle place = shape.transformBounds(box);
-    const PixelRect pixels = touchedPixels({0, 0, place.width, place.height});
-    takeRaster(placement, picture, shape.then(translation(-place.x, -place.y)), pixels.width, pixels.height);
-    warp(placement);
-}
-
-/// Gives the part of the source that the raster holds.
-PixelRect Placer::takeRaster(RasterPlacement& placement, const Picture& picture, Matrix shape, int width,
-                             int height) {
-    placement.raster = mCache.get(picture, shape, width, height);
-    const PixelRect& frame = placement.raster->frame();
-    placement.pictureToRaster = shape.then(translation(-frame.x, -frame.y));
-    return frame;
+    return restOf(picture, shape).recipe;
 }
 
 bool Placer::isTooLarge(double width, double height) const {

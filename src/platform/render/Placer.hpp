@@ -38,12 +38,12 @@ bool isUpright(const Matrix& matrix);
 
 /// Decides how each picture gets to the screen. One at rest has a raster of its own, on whole pixels. One
 /// that slides keeps its raster and lies between pixels. One that is being scaled or turned is resampled
-/// from a raster of about its size.
+/// from a raster of about its size, and so is one whose own raster has to wait for a quieter frame.
 class Placer {
 public:
     explicit Placer(RasterCache& cache) : mCache(cache) {}
 
-    /// `scale` is the target's pixels to a unit of the stage.
+    /// `scale` is the target's pixels to a unit of the art.
     void setTarget(const PixelRect& target, double scale);
     /// Counts a frame, and tells whether something has now rested long enough to be placed anew.
     bool nextFrame();
@@ -51,14 +51,27 @@ public:
     void startPlacing();
 
     /// `matrix` leads to the target's pixels; `before` is the same object's last placement, if it had one.
-    RasterPlacement place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before);
+    RasterPlacement place(const Picture& picture, const Matrix& matrix, const RasterPlacement* before,
+                          bool isFaded);
+    /// The raster that a picture will need when it rests there, which is null if it will need none. Nothing,
+    /// if this frame has done enough.
+    std::optional<Ref<const Raster>> prepare(const Picture& picture, const Matrix& matrix);
 
 private:
+    /// The raster of a picture at rest, and the pixel of the target where its source begins.
+    struct Rest {
+        RasterCache::Recipe recipe;
+        int x = 0;
+        int y = 0;
+    };
+
+    Rest restOf(const Picture& picture, const Matrix& matrix) const;
+    RasterCache::Recipe recipeToResample(const Picture& picture, const Matrix& matrix) const;
+    bool canAfford(const RasterCache::Recipe& recipe) const;
+    bool makeDo(RasterPlacement& placement, const Picture& picture, bool isNew);
     void placeAtRest(RasterPlacement& placement, const Picture& picture);
     void placeSliding(RasterPlacement& placement, const Picture& picture, const RasterPlacement& before);
     void placeResampled(RasterPlacement& placement, const Picture& picture);
-    PixelRect takeRaster(RasterPlacement& placement, const Picture& picture, Matrix shape, int width,
-                         int height);
     bool isTooLarge(double width, double height) const;
     bool staysValid(const RasterPlacement& placement) const;
     const RasterPlacement& awaitRest(const RasterPlacement& placement);

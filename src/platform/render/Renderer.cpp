@@ -8,9 +8,9 @@ namespace platform {
 
 namespace {
 
-/// The cache may hold this many times the pixels of the stage, or more while more is on show.
-constexpr std::size_t CACHED_SCREENS = 7;
-constexpr std::size_t MIN_CACHE_BYTES = 8 << 20;
+/// Besides what is on show or forecast, the cache keeps this many times the pixels of the stage.
+constexpr std::size_t SPARE_SCREENS = 2;
+constexpr std::size_t MIN_SPARE_BYTES = 6 << 20;
 
 /// Joins strips that together form a rectangle, because a host pays for each that it presents.
 void joinStrips(std::span<const PixelRect> strips, std::vector<PixelRect>& joined) {
@@ -35,6 +35,8 @@ struct Renderer::State {
         PixelView target;
         Matrix toTarget;
         PixelRect clip;
+        /// Pixels to a unit of the art, which is fitted to the window by the stage or else by the program.
+        double scale = 0;
         Pixel ground = 0;
 
         friend bool operator==(const View&, const View&) = default;
@@ -44,6 +46,7 @@ struct Renderer::State {
     void setView(const View& next);
     void updateList();
     void repaint();
+    void drawAhead();
 
     RasterCache cache;
     Placer placer{cache};
@@ -53,6 +56,9 @@ struct Renderer::State {
 
     View view;
     std::optional<std::uint64_t> revision;
+    /// The stage's forecast, and the rasters of those of its pictures that have been drawn.
+    Ref<const Stage::Forecast> forecast;
+    std::vector<Ref<const Raster>> drawnAhead;
     std::vector<PixelRect> strips;
     std::vector<PixelRect> changed;
     Statistics statistics;
@@ -62,16 +68,20 @@ Renderer::State::View Renderer::State::viewOf(const Stage& stage, PixelView targ
     const Matrix toTarget = stage.toWindow().then({pixelRatio, 0, 0, pixelRatio});
     const Rectangle area{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     const PixelRect clip = nearestPixels(toTarget.transformBounds(area));
-    return {&stage, target, toTarget, clip.intersection({0, 0, target.width, target.height}),
-            0xFF000000 | stage.color()};
+    const double scale =
+        std::min(1.0 * target.width / Stage::AUTHORED_WIDTH, 1.0 * target.height / Stage::AUTHORED_HEIGHT);
+    return {&stage,   target,
+            toTarget, clip.intersection({0, 0, target.width, target.height}),
+            scale,    0xFF000000 | stage.color()};
 }
 
 void Renderer::State::setView(const View& next) {
     if (next.toTarget != view.toTarget || next.clip != view.clip) {
         // A resized window is no motion of the pictures.
         list.clear();
-        placer.setTarget(next.clip, next.toTarget.a);
-        if (next.toTarget.a != view.toTarget.a) cache.trim(0);
+        placer.setTarget(next.clip, next.scale);
+        drawnAhead.clear();
+        if (next.scale != view.scale) cache.trim(0);
     }
     view = next;
     revision.reset();
@@ -83,7 +93,8 @@ void Renderer::State::updateList() {
     revision = DisplayObject::revision();
     damage.addDifference(list.previous(), list.items());
     list.forgetPrevious();
-    cache.trim(std::max(CACHED_SCREENS * view.clip.area() * sizeof(Pixel), MIN_CACHE_BYTES));
+    if (cache.effort() > 0)
+        cache.trim(std::max(SPARE_SCREENS * view.clip.area() * sizeof(Pixel), MIN_SPARE_BYTES));
 }
 
 void Renderer::State::repaint() {
@@ -94,6 +105,26 @@ void Renderer::State::repaint() {
     if (!strips.empty()) compositor.paint(list.items(), whole, strips, view.ground);
     for (const PixelRect& strip : strips) statistics.pixelsRepainted += strip.area();
     joinStrips(strips, changed);
+}
+
+void Renderer::State::drawAhead() {
+    if (forecast != view.stage->forecast) {
+        forecast = view.stage->forecast;
+        drawnAhead.clear();
+    }
+    const bool isQuiet =
+        statistics.picturesRasterised == 0 && statistics.pixelsRepainted < view.clip.area() / 8;
+    if (!forecast || drawnAhead.size() == forecast->pictures.size() || !isQuiet) return;
+    const auto parent = forecast->parent.lock();
+    if (!parent || !parent->stage()) return;
+
+    const Matrix toTarget = parent->concatenatedMatrix().then(view.toTarget);
+    for (const auto& [picture, matrix] : std::span(forecast->pictures).subspan(drawnAhead.size())) {
+        const auto raster = placer.prepare(*picture, matrix.then(toTarget));
+        if (!raster) break;
+        drawnAhead.push_back(*raster);
+    }
+    statistics.picturesRasterised = cache.takeRasterCount();
 }
 
 Renderer::Renderer() : mState(std::make_unique<State>()) {}
@@ -108,6 +139,7 @@ std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target
     // Before the damage is taken, so that the next call repaints and reports it.
     if (const auto error = state.cache.takeError()) std::rethrow_exception(error);
     state.repaint();
+    state.drawAhead();
     return state.changed;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.hpp"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,14 @@ namespace {
 
 Runtime* sCurrent = nullptr;
 
+/// Memory that comes fresh from the system is slow at its first use, so the heap keeps some of what is freed.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
 } // namespace
 
 Runtime::Runtime(Host& host)
@@ -28,6 +37,7 @@ Runtime::Runtime(Host& host)
       mInput(std::make_unique<InputRouter>(*mStage)),
       mConsole(std::make_unique<Console>()) {
     if (sCurrent) throw Error("Another runtime is still running");
+    keepFreedMemory();
     mHost.attach(*this);
     sCurrent = this;
     scheduleNextFrame();

@@ -143,6 +143,7 @@ void TextField::layoutChanged() {
 
 void TextField::lookChanged() {
     mPicture.reset();
+    mShared.reset();
     invalidate();
 }
 
@@ -166,7 +167,8 @@ std::size_t TextField::offsetAt(Point point) const {
 }
 
 const Picture* TextField::picture() const {
-    if (mPicture) return mPicture.get();
+    Ref<const Picture>& picture = mShared ? *mShared : mPicture;
+    if (picture) return picture.get();
     if (mText.empty() && !mHasFocus) return nullptr;
 
     TextPicture::Look look{nullptr, textOrigin(), scrollV() - 1, shownLines()};
@@ -179,9 +181,9 @@ const Picture* TextField::picture() const {
     // The margin is for the caret and for letters that lean out of their line.
     const Rectangle lines{box().x, look.origin.y + look.firstLine * layout().linePitch(), box().width,
                           layout().heightOf(look.lineCount)};
-    mPicture = std::make_unique<TextPicture>(
+    picture = std::make_shared<TextPicture>(
         lines.inflated(TextPicture::CARET_WIDTH, TextPicture::CARET_WIDTH), std::move(look));
-    return mPicture.get();
+    return picture.get();
 }
 
 void TextField::setUp() {

@@ -74,6 +74,10 @@ public:
     void pointerDragged(Point point);
     void wheelTurned(int lines) { setScrollV(scrollV() - lines); }
 
+    /// Fields that are made alike can show one picture, and so one raster, until they are changed.
+    using SharedPicture = Ref<const Picture>;
+    void sharePicture(Ref<SharedPicture> shared) { mShared = std::move(shared); }
+
     const Picture* picture() const override;
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.transformBounds(box()); }
 
@@ -120,7 +124,8 @@ private:
     double mScrollX = 0;
 
     mutable Ref<const TextLayout> mLayout;
-    mutable std::unique_ptr<const Picture> mPicture;
+    mutable Ref<const Picture> mPicture;
+    Ref<SharedPicture> mShared;
 };
 
 } // namespace platform

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/art/Symbol.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/text/TextField.hpp"
+#include "support/Art.hpp"
 #include "support/Errors.hpp"
 #include "support/Shapes.hpp"
 
@@ -133,11 +136,71 @@ TEST_F(RendererTest, SlowMotionGoesBetweenPixels) {
 
 TEST_F(RendererTest, TheCacheStaysBounded) {
     for (int i = 0; i < 30; ++i) {
-        const auto screen = add(*stage, plateOf(i, {0, 0, 940, 640}));
+        const auto screen = add(*stage, tests::drawingOf(R"(<circle r="1100"/>)", {0, 0, 940, 640}));
         EXPECT_LT(render().cacheBytes, 18u << 20);
         screen->removeFromParent();
     }
     releaseParked();
+}
+
+TEST_F(RendererTest, APlateIsKeptWithoutItsEvenMiddleAndLooksTheSame) {
+    const std::string plate =
+        R"(<rect x="-200" y="-100" width="400" height="200" rx="30" fill="#48c" fill-opacity=".6"
+                                       stroke="#fff" stroke-width="4"/><path d="M-180 40h350v30h-350z" fill="red"/>)";
+    // A speck in the middle, hidden under the disc, keeps the twin whole.
+    const auto play = [&](const std::string& elements) {
+        const auto sprite = addSprite();
+        add(*sprite, tests::drawingOf(elements, {-210, -110, 420, 220}));
+        add(*sprite, disc);
+        renderer.dropCaches();
+        std::vector<Bitmap> pictures;
+        for (const Matrix& m : {Matrix{1, 0, 0, 1, 470, 320},
+                                {0.9, 0, 0, 0.8, 400.3, 300.6},
+                                {-1.1, 0, 0, 1, 30, 90},
+                                {0.8, 0.5, -0.5, 0.8, 470, 320},
+                                {0, 1, -1, 0, 470.5, 320}}) {
+            sprite->setMatrix(m);
+            sprite->setColorTransform({m.d, 1, 1, 1, 40, 0, 0, 0});
+            render();
+            pictures.push_back(window);
+        }
+        sprite->removeFromParent();
+        return std::pair(pictures, renderer.statistics().cacheBytes);
+    };
+    const auto [folded, foldedBytes] = play(plate);
+    const auto [whole, wholeBytes] = play(plate + R"(<circle r="3"/>)");
+    EXPECT_TRUE(folded == whole);
+    EXPECT_LT(foldedBytes, wholeBytes / 2);
+    releaseParked();
+}
+
+TEST_F(RendererTest, ArtThatWasForecastOpensWithoutBeingDrawnAndKeepsItsOwnTexts) {
+    const auto symbol = tests::compileArt(R"(<symbol name="Card">
+      <label name="toOn" frame="1"/><label name="on" frame="9" hold="true"/>
+      <clip name="card" x="200" y="100">
+        <key frame="toOn" scale="0.8" alpha="0.2"/><key frame="on" scale="1" alpha="1"/>
+        <drawing box="0 0 500 400"><circle r="500" fill="red"/></drawing>
+        <text name="title" width="200" height="40">Melt it</text>
+      </clip>
+    </symbol>)")
+                            ->symbol("Card");
+    const auto forecast = std::make_shared<Stage::Forecast>(stage);
+    symbol->collectPictures("on", {}, forecast->pictures);
+    stage->forecast = forecast;
+    for (int frame = 0; frame < 5; ++frame) render();
+
+    const auto card = symbol->instantiate();
+    stage->addChild(card);
+    for (int frame = 1; frame < 20; ++frame) {
+        card->stopAt(frame);
+        EXPECT_EQ(render().picturesRasterised, 0) << frame;
+    }
+    const Bitmap before = window;
+    const auto other = symbol->instantiate();
+    other->child<TextField>("card.title").setText("Boil it");
+    EXPECT_NE(other->child<TextField>("card.title").picture(),
+              card->child<TextField>("card.title").picture());
+    EXPECT_TRUE(before == Renderer::snapshot(*stage, 940, 640));
 }
 
 TEST_F(RendererTest, ColourTransformsApplyFromTheInsideOut) {

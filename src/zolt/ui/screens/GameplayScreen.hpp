@@ -184,6 +184,8 @@ private:
     void placeLift(TileCtrl& tile);
     void placeLiquid(TileCtrl& tile, const LevelEntry& entry);
     static void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
+    /// Tells the stage which dialogs and effects the build can bring up.
+    void forecastArt() const;
 
     // Pausing, losing, winning and leaving: GameplayScreenFlow.cpp.
     void onMenuClick();

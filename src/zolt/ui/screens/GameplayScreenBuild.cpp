@@ -92,6 +92,7 @@ void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
     for (const auto& dispenser : dispensers) dispenser->followAvatar(*avatar->currTile);
     initOtherStuff();
     avatar->currTile->hasAvatar = true;
+    forecastArt();
 }
 
 void GameplayScreen::doResetCode() {
