@@ -12,7 +12,7 @@ constexpr std::int64_t EFFORT_A_FRAME = 200'000;
 constexpr double MIN_STRETCHED_SIDE = 24;
 constexpr double MAX_RASTER_SIDE = 8000;
 /// How far a raster is enlarged before one of twice the size is made.
-constexpr double MAX_ENLARGEMENT = 1.2;
+constexpr double MAX_ENLARGEMENT = 1.25;
 /// How far one that is there already is reduced.
 constexpr double MAX_SHRINKING = 2.2;
 constexpr double MAX_REDUCTION = 4096;
@@ -144,7 +144,7 @@ bool Placer::canAfford(const RasterCache::Recipe& recipe) const {
 std::optional<Ref<const Raster>> Placer::prepare(const Picture& picture, const Matrix& matrix) {
     const Rectangle bounds = matrix.transformBounds(picture.box());
     if (bounds.isEmpty() || isTooLarge(bounds.width, bounds.height)) return nullptr;
-    const RasterCache::Recipe recipe = restOf(picture, matrix).recipe;
+    const auto recipe = isUpright(matrix) ? restOf(picture, matrix).recipe : recipeToResample(picture, matrix);
     if (mCache.effort() > 0 && !canAfford(recipe)) return std::nullopt;
     return mCache.get(picture, recipe).raster;
 }
