@@ -40,15 +40,17 @@ TEST_F(ZirezTest, TheTitleMusicFadesOutAndItsVoiceIsReadyForTheOutro) {
 
 TEST_F(ZirezTest, LoadingMarksTheSavedLevelsAndNeverClearsOne) {
     game.awaitTitle();
-    const std::string key = "\x0A\x0B\x01\x3BmaxCompletedZeroBasedIndLevel";
+    const auto saved = [](const char* value) {
+        return fmt::format("\x0A\x0B\x01\x3BmaxCompletedZeroBasedIndLevel{}", value);
+    };
     const std::pair<std::string, int> cases[] = {
         {"", 0},
         {"garbage", 0},
-        {key + "\x01\x01", 0},
-        {key + "\x04\x03", 0},
-        {key + "\x04\x03\x01", 4},
-        {key + "\x04\x01\x01", 4},
-        {key + "\x04\x7F\x01", 23},
+        {saved("\x01\x01"), 0},
+        {saved("\x04\x03"), 0},
+        {saved("\x04\x03\x01"), 4},
+        {saved("\x04\x01\x01"), 4},
+        {saved("\x04\x7F\x01"), 23},
     };
     for (const auto& [bytes, completed] : cases) {
         game.zirez().load(ByteArray(bytes));

@@ -7,7 +7,7 @@ namespace {
 /// How long a picture must stand still to be at rest; longer than the pauses of a stepped animation.
 constexpr int REST_FRAMES = 7;
 /// New rasters beyond this effort wait for a later frame, if the picture has another to make do with.
-constexpr std::int64_t EFFORT_A_FRAME = 200'000;
+constexpr std::int64_t EFFORT_A_FRAME = 130'000;
 /// In units of the art. A pixel more or less would put something smaller out of shape.
 constexpr double MIN_STRETCHED_SIDE = 24;
 constexpr double MAX_RASTER_SIDE = 8000;
@@ -144,7 +144,8 @@ bool Placer::canAfford(const RasterCache::Recipe& recipe) const {
 std::optional<Ref<const Raster>> Placer::prepare(const Picture& picture, const Matrix& matrix) {
     const Rectangle bounds = matrix.transformBounds(picture.box());
     if (bounds.isEmpty() || isTooLarge(bounds.width, bounds.height)) return nullptr;
-    const auto recipe = isUpright(matrix) ? restOf(picture, matrix).recipe : recipeToResample(picture, matrix);
+    const auto recipe =
+        isUpright(matrix) ? restOf(picture, matrix).recipe : recipeToResample(picture, matrix);
     if (mCache.effort() > 0 && !canAfford(recipe)) return std::nullopt;
     return mCache.get(picture, recipe).raster;
 }
