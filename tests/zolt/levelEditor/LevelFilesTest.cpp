@@ -1,8 +1,11 @@
 #include "brax/io/KeyCodes.hpp"
+#include "driver/PhaseDialogPlayer.hpp"
 #include "driver/RoomPlayer.hpp"
 #include "platform/io/Files.hpp"
 #include "zolt/levelEditor/EditorTest.hpp"
 #include "zolt/levelEditor/utils/PuddleUtils.hpp"
+#include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/TileCtrl.hpp"
 
 namespace tests {
 namespace {
@@ -214,6 +217,23 @@ TEST_F(LevelFiles, TheNextVisitStartsAfresh) {
     makeRoom(3, 1);
     editor.place("puddle_mc", {2, 0});
     EXPECT_THAT(entries("neutral"), ElementsAre("Liquid_2_0_1_neutral_140_0_7_1"));
+}
+
+TEST_F(LevelFiles, APhaseDialogThatTheEditorHasCoveredIsStillTheRooms) {
+    editor.press("back_btn");
+    game.awaitScreen<zolt::GameplayScreen>();
+    tools::RoomPlayer room(game, game.openLevel("9ID"));
+    const auto& cube = room.screen().cubes().first()->parentTile->data;
+    game.click(room.screen().editorHud().clip("edit_btn"));
+    host.click(room.centreOf(cube.gridX, cube.gridY));
+    ASSERT_TRUE(room.screen().phaseCtrl());
+
+    game.awaitScreen<zolt::LevelEditorScreen>();
+    editor.press("back_btn");
+    game.awaitScreen<zolt::GameplayScreen>();
+    EXPECT_TRUE(room.screen().phaseCtrl());
+    tools::PhaseDialogPlayer(game).evaporate();
+    EXPECT_FALSE(room.screen().phaseCtrl());
 }
 
 TEST_F(LevelFiles, KeysInTheEditorDoNotMoveTheAvatarBehindIt) {

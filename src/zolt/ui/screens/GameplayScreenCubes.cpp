@@ -90,8 +90,10 @@ void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
     mPhaseCtrl->scGraph().onStateChange.addDelegate(this, &GameplayScreen::onStateChange);
     mPhaseCtrl->onPhaseSelectionComplete.addDelegate(this, &GameplayScreen::onPhaseSelectComplete);
     mPhaseCtrl->onCancel.addDelegate(this, [this] { onPhaseSelectComplete(State::SOLID); });
-    mPhaseCtrl->addEventListener(platform::Event::REMOVED_FROM_STAGE, this,
-                                 [this] { platform::retire(mPhaseCtrl); });
+    // It also leaves the stage when the editor covers the room, but is still open then.
+    mPhaseCtrl->addEventListener(platform::Event::REMOVED, this, [this](const platform::Event& event) {
+        if (event.target() == mPhaseCtrl.get()) platform::retire(mPhaseCtrl);
+    });
     mContent->addChild(mPhaseCtrl);
     mPhaseCtrl->playFrom("toOn");
     GameData::CONFIGURE_MODE = true;
