@@ -22,14 +22,18 @@ using zolt::GameplayScreen;
 
 namespace {
 
-void require(bool holds, const char* breach) {
-    if (!holds) throw platform::Error(breach);
+void require(bool isTrue, const char* breach) {
+    if (!isTrue) throw platform::Error(breach);
 }
 
-bool showsFader(const GameplayScreen& room) {
-    return std::ranges::any_of(room.content().children(), [](const auto& child) {
-        return Sight::symbolOf(*child) == "CrossfadeOverlay";
-    });
+bool holds(const platform::Sprite& layer, std::string_view symbol) {
+    return std::ranges::any_of(layer.children(),
+                               [&](const auto& child) { return Sight::symbolOf(*child) == symbol; });
+}
+
+bool showsPanel(const GameplayScreen& room) {
+    return room.intro->parent() || holds(room.content(), "CrossfadeOverlay") ||
+           holds(room.menuLayer(), "ReplayTutorialHolder");
 }
 
 void inspectScreens(const GameDriver& driver) {
@@ -44,7 +48,7 @@ void inspectScreens(const GameDriver& driver) {
 void inspectOverlays(const GameplayScreen* room) {
     const bool hasPhaseDialog = room && room->phaseCtrl();
     const bool hasDialog = hasPhaseDialog || (room && room->flamGame());
-    const bool hasOverlay = hasDialog || (room && (room->intro->parent() || showsFader(*room)));
+    const bool hasOverlay = hasDialog || (room && showsPanel(*room));
     require(GameData::CONFIGURE_MODE == hasPhaseDialog, "CONFIGURE_MODE does not match the phase dialog.");
     require(hasOverlay || !GameData::somethingOverScreen, "somethingOverScreen is set without an overlay.");
     require(!hasDialog || GameData::somethingOverScreen, "Keys reach the room behind a dialog.");
