@@ -8,6 +8,8 @@ namespace {
 constexpr int REST_FRAMES = 7;
 /// New rasters beyond this effort wait for a later frame, if the picture has another to make do with.
 constexpr std::int64_t EFFORT_A_FRAME = 130'000;
+/// A quiet frame has more time.
+constexpr std::int64_t EFFORT_AHEAD = 330'000;
 /// In units of the art. A pixel more or less would put something smaller out of shape.
 constexpr double MIN_STRETCHED_SIDE = 24;
 constexpr double MAX_RASTER_SIDE = 8000;
@@ -137,8 +139,8 @@ const RasterPlacement& Placer::awaitRest(const RasterPlacement& placement) {
     return placement;
 }
 
-bool Placer::canAfford(const RasterCache::Recipe& recipe) const {
-    return mCache.effort() + RasterCache::effortOf(recipe) <= EFFORT_A_FRAME;
+bool Placer::canAfford(const RasterCache::Recipe& recipe, std::int64_t budget) const {
+    return mCache.effort() + RasterCache::effortOf(recipe) <= budget;
 }
 
 std::optional<Ref<const Raster>> Placer::prepare(const Picture& picture, const Matrix& matrix) {
@@ -146,7 +148,7 @@ std::optional<Ref<const Raster>> Placer::prepare(const Picture& picture, const M
     if (bounds.isEmpty() || isTooLarge(bounds.width, bounds.height)) return nullptr;
     const auto recipe =
         isUpright(matrix) ? restOf(picture, matrix).recipe : recipeToResample(picture, matrix);
-    if (mCache.effort() > 0 && !canAfford(recipe)) return std::nullopt;
+    if (mCache.effort() > 0 && !canAfford(recipe, EFFORT_AHEAD)) return std::nullopt;
     return mCache.get(picture, recipe).raster;
 }
 
@@ -171,7 +173,8 @@ Placer::Rest Placer::restOf(const Picture& picture, const Matrix& matrix) const 
 bool Placer::makeDo(RasterPlacement& placement, const Picture& picture, bool isNew) {
     const RasterCache::Recipe recipe = restOf(picture, placement.matrix).recipe;
     // One that has come to rest gets its raster when nothing else is made; a new one may be about to grow.
-    if (mFrame <= 1 || canAfford(recipe) || (!isNew && mCache.effort() == 0) || mCache.has(picture, recipe))
+    if (mFrame <= 1 || canAfford(recipe, EFFORT_A_FRAME) || (!isNew && mCache.effort() == 0) ||
+        mCache.has(picture, recipe))
         return false;
     const auto* similar = mCache.findSimilar(picture, placement.matrix, 1 / MAX_ENLARGEMENT, MAX_SHRINKING);
     if (!similar) return false;
