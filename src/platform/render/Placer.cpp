@@ -121,7 +121,7 @@ RasterPlacement Placer::place(const Picture& picture, const Matrix& matrix, cons
         placeResampled(placement, picture);
     else if (before && before->movingUntil > mFrame) // a single jump is no slide
         placeSliding(placement, picture, *before);
-    else if (!makeDo(placement, picture, !before || moved))
+    else if (!makeDo(placement, picture, !before || moved, isFaded))
         placeAtRest(placement, picture);
 
     if (placement.reshapingUntil <= mFrame) placement.reshapingUntil = 0;
@@ -170,12 +170,13 @@ Placer::Rest Placer::restOf(const Picture& picture, const Matrix& matrix) const 
 }
 
 /// Resamples a raster of about the right size, if the picture's own would be too much for this frame.
-bool Placer::makeDo(RasterPlacement& placement, const Picture& picture, bool isNew) {
+bool Placer::makeDo(RasterPlacement& placement, const Picture& picture, bool isNew, bool isFaded) {
     const RasterCache::Recipe recipe = restOf(picture, placement.matrix).recipe;
-    // One that has come to rest gets its raster when nothing else is made; a new one may be about to grow.
-    if (mFrame <= 1 || canAfford(recipe, EFFORT_A_FRAME) || (!isNew && mCache.effort() == 0) ||
-        mCache.has(picture, recipe))
-        return false;
+    // One that has come to rest gets its raster at the latest when nothing else is made. One that is fading
+    // in can wait, and may be about to grow.
+    const bool isDue = isNew ? !isFaded && canAfford(recipe, EFFORT_A_FRAME)
+                             : mCache.effort() == 0 || canAfford(recipe, EFFORT_A_FRAME);
+    if (mFrame <= 1 || isDue || mCache.has(picture, recipe)) return false;
     const auto* similar = mCache.findSimilar(picture, placement.matrix, 1 / MAX_ENLARGEMENT, MAX_SHRINKING);
     if (!similar) return false;
     // Resampled tiles would show their seams.

@@ -68,7 +68,7 @@ private:
     Rest restOf(const Picture& picture, const Matrix& matrix) const;
     RasterCache::Recipe recipeToResample(const Picture& picture, const Matrix& matrix) const;
     bool canAfford(const RasterCache::Recipe& recipe, std::int64_t budget) const;
-    bool makeDo(RasterPlacement& placement, const Picture& picture, bool isNew);
+    bool makeDo(RasterPlacement& placement, const Picture& picture, bool isNew, bool isFaded);
     void placeAtRest(RasterPlacement& placement, const Picture& picture);
     void placeSliding(RasterPlacement& placement, const Picture& picture, const RasterPlacement& before);
     void placeResampled(RasterPlacement& placement, const Picture& picture);
