@@ -9,9 +9,13 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports overlapping copies inside std::string that cannot happen (its bug 105329).
   add_compile_options(-Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang warns of typeid(*ref) for a smart pointer, and of what libstdc++ 12 uses inside stable_sort.
+  add_compile_options(-Wno-potentially-evaluated-expression -Wno-deprecated-declarations)
 endif()
 
 option(ZOLT_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" OFF)
+option(ZOLT_FUZZ "Build zolt-fuzz, with coverage of src/ to guide it; needs clang" OFF)
 if(ZOLT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
