@@ -9,12 +9,18 @@ set(ZOLT_COMMON_HEADERS
 
 function(zolt_compile_folder target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT sources)
-    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    file(CONFIGURE OUTPUT ${sources} CONTENT "")
-  endif()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PUBLIC fmt::fmt)
+
+  # A preset with CMAKE_UNITY_BUILD compiles the files of each folder as one, in a third of the time. So names
+  # that are private to a file must still differ within its folder.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(source ${sources})
+    cmake_path(GET source PARENT_PATH group)
+    cmake_path(RELATIVE_PATH group)
+    string(MAKE_C_IDENTIFIER ${group} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
 
 # zolt_library(NAME FOLDER [USES library...])
