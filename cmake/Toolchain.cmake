@@ -14,6 +14,11 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-potentially-evaluated-expression -Wno-deprecated-declarations)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_UNITY_BUILD)
+  # GCC takes the files of a unity build for headers, and warns of their unnamed namespaces.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 option(ZOLT_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" OFF)
 option(ZOLT_FUZZ "Build zolt-fuzz, with coverage of src/ to guide it; needs clang" OFF)
 if(ZOLT_SANITIZE)

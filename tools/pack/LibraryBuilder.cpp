@@ -9,7 +9,7 @@ namespace tools {
 
 namespace {
 
-using Kind = platform::ArtFile::Entry::Kind;
+using EntryKind = platform::ArtFile::Entry::Kind;
 
 /// A symbol may place itself with other parameters, but not for ever.
 constexpr int MAX_RECURSION = 16;
@@ -31,7 +31,7 @@ std::string LibraryBuilder::build() {
             const Element noArguments{.file = symbol.element().file, .line = symbol.element().line};
             Attributes arguments(noArguments);
             const int entry = compile(symbol, arguments);
-            mEntries[entry].kind = Kind::SYMBOL;
+            mEntries[entry].kind = EntryKind::SYMBOL;
         } catch (const platform::Error& error) {
             failures.emplace_back(&symbol, error.what());
         }
@@ -73,7 +73,7 @@ int LibraryBuilder::compile(const SymbolSource& symbol, Attributes& arguments) {
 }
 
 int LibraryBuilder::addPart(platform::SymbolData symbol) {
-    const int entry = add({Kind::PART, symbol.name, platform::ArtFile::encodeSymbol(symbol)});
+    const int entry = add({EntryKind::PART, symbol.name, platform::ArtFile::encodeSymbol(symbol)});
     mSymbols.emplace(entry, std::move(symbol));
     return entry;
 }
@@ -100,7 +100,7 @@ int LibraryBuilder::addDrawing(SvgDocument::Extract drawing, const std::string& 
     if (const auto known = mDrawingsBySvg.find(drawing.svg); known != mDrawingsBySvg.end())
         return known->second;
     user.blame([&] { platform::Drawing(name, drawing.svg, drawing.box).check(); });
-    return mDrawingsBySvg[drawing.svg] = add({Kind::DRAWING, name, drawing.svg, drawing.box});
+    return mDrawingsBySvg[drawing.svg] = add({EntryKind::DRAWING, name, drawing.svg, drawing.box});
 }
 
 int LibraryBuilder::add(platform::ArtFile::Entry entry) {

@@ -17,29 +17,29 @@ namespace {
 
 constexpr std::size_t QUOTED_LENGTH = 150;
 
-struct Binding {
+struct XmlBinding {
     ObjectXml::Reader reader;
     ObjectXml::Writer writer;
 };
 
-using Bindings = ObjectMap<ClassRef, Ref<Binding>>;
+using XmlBindings = ObjectMap<ClassRef, Ref<XmlBinding>>;
 
-Bindings standardBindings() {
-    Bindings map;
-    const auto raw = make<Binding>(ObjectXml::readRaw, ObjectXml::writeRaw);
+XmlBindings standardBindings() {
+    XmlBindings map;
+    const auto raw = make<XmlBinding>(ObjectXml::readRaw, ObjectXml::writeRaw);
     for (const ClassRef type :
          {classOf<std::string>(), classOf<double>(), classOf<unsigned>(), classOf<int>(), classOf<Xml>()})
         map.add(type, raw);
-    map.add(classOf<bool>(), make<Binding>(ObjectXml::readBoolean, ObjectXml::writeBoolean));
-    map.add(classOf<ClassRef>(), make<Binding>(ObjectXml::readClass, ObjectXml::writeClass));
-    map.add(classOf<platform::Array>(), make<Binding>(ObjectXml::readArray, ObjectXml::writeArray));
-    map.add(classOf<platform::Vector>(), make<Binding>(ObjectXml::readVector, ObjectXml::writeVector));
-    map.add(classOf<platform::Point>(), make<Binding>(ObjectXml::readPoint, ObjectXml::writePoint));
+    map.add(classOf<bool>(), make<XmlBinding>(ObjectXml::readBoolean, ObjectXml::writeBoolean));
+    map.add(classOf<ClassRef>(), make<XmlBinding>(ObjectXml::readClass, ObjectXml::writeClass));
+    map.add(classOf<platform::Array>(), make<XmlBinding>(ObjectXml::readArray, ObjectXml::writeArray));
+    map.add(classOf<platform::Vector>(), make<XmlBinding>(ObjectXml::readVector, ObjectXml::writeVector));
+    map.add(classOf<platform::Point>(), make<XmlBinding>(ObjectXml::readPoint, ObjectXml::writePoint));
     return map;
 }
 
-Bindings& boundTypes() {
-    static Bindings bindings = standardBindings();
+XmlBindings& xmlBindings() {
+    static XmlBindings bindings = standardBindings();
     return bindings;
 }
 
@@ -83,7 +83,7 @@ Xml findEntry(const Xml& element, const PropertySerialMetadata& property) {
 } // namespace
 
 void ObjectXml::bindType(ClassRef type, Reader reader, Writer writer) {
-    boundTypes().add(type, make<Binding>(std::move(reader), std::move(writer)));
+    xmlBindings().add(type, make<XmlBinding>(std::move(reader), std::move(writer)));
 }
 
 Xml ObjectXml::serialize(const Value& value, Xml element, ClassRef declared, Description description) {
@@ -101,7 +101,7 @@ Xml ObjectXml::serialize(const Value& value, Xml element, ClassRef declared, Des
         return ObjectUtils::resolveFunction(serializer)({value, element.toValue()}).to<Xml>();
     if (isEnumeration(type, description)) return writeEnum(value, element, description);
     if (const auto own = value.as<ISerializable>()) return own->serialize(element, description);
-    if (const auto binding = boundTypes().getValue(type)) return binding->writer(value, element, description);
+    if (const auto binding = xmlBindings().getValue(type)) return binding->writer(value, element, description);
     writeProperties(value, element);
     return element;
 }
@@ -122,7 +122,7 @@ Value ObjectXml::deserialize(const Xml& element, ClassRef expected, Description 
         if (argOf(description, "deserializer").empty()) throw platform::TypeError(message);
     }
 
-    if (const auto binding = boundTypes().getValue(type)) return binding->reader(element, type, description);
+    if (const auto binding = xmlBindings().getValue(type)) return binding->reader(element, type, description);
     if (const std::string deserializer = argOf(description, "deserializer"); !deserializer.empty())
         return ObjectUtils::resolveFunction(deserializer)({element.toValue(), type, description});
     if (isEnumeration(type, description)) return readEnum(element, type, description);

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-enum Marker : unsigned {
+enum class Amf0Marker : unsigned {
     NUMBER = 0,
     BOOLEAN = 1,
     STRING = 2,
@@ -32,7 +32,8 @@ enum Marker : unsigned {
 
 Value Amf0Reader::read() {
     const AmfBudget::Scope scope(mBudget);
-    switch (mInput.readUnsignedByte()) {
+    switch (static_cast<Amf0Marker>(mInput.readUnsignedByte())) {
+        using enum Amf0Marker;
         case NUMBER:
             return mInput.readDouble();
         case BOOLEAN:
@@ -78,7 +79,7 @@ std::string Amf0Reader::readText(std::size_t length) {
 Value Amf0Reader::readMembers(const Value& object) {
     for (std::string name; !(name = readText(mInput.readUnsignedShort())).empty();)
         setStoredMember(object, name, read());
-    if (mInput.readUnsignedByte() != OBJECT_END)
+    if (mInput.readUnsignedByte() != static_cast<unsigned>(Amf0Marker::OBJECT_END))
         throw FormatError("The AMF data holds an unfinished object.");
     return object;
 }

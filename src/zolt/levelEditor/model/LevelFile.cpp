@@ -10,7 +10,7 @@ namespace zolt {
 
 namespace {
 
-constexpr std::string_view SEPARATOR(&LevelEntry::ENTRY_SEPARATOR, 1);
+constexpr std::string_view ENTRY_SEPARATOR(&LevelEntry::ENTRY_SEPARATOR, 1);
 
 bool hasColor(const std::string& type) {
     return type == ComponentTypes::FLAME_SWITCH || type == ComponentTypes::BURNER;
@@ -37,7 +37,7 @@ bool isReadable(const LevelEntry& entry) {
 
 LevelFile LevelFile::read(std::string_view text) {
     LevelFile file;
-    for (const std::string& piece : platform::split(platform::trimmed(text), SEPARATOR)) {
+    for (const std::string& piece : platform::split(platform::trimmed(text), ENTRY_SEPARATOR)) {
         if (LevelEntry entry(piece); isReadable(entry))
             file.entries.push_back(std::move(entry));
         else
@@ -49,7 +49,7 @@ LevelFile LevelFile::read(std::string_view text) {
 std::string LevelFile::write(const Components& components) {
     std::vector<std::string> entries;
     for (const auto& component : components) entries.push_back(component->id);
-    return platform::join(entries, SEPARATOR);
+    return platform::join(entries, ENTRY_SEPARATOR);
 }
 
 } // namespace zolt
