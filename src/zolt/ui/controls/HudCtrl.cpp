@@ -28,6 +28,7 @@ VideDozadIduvura& channels() {
 void HudCtrl::setUp() {
     GuiControl::setUp();
     sInstance = refTo(this);
+    mLevelFormat = child<TextField>("title_mc.level_txt").format();
 
     tooltip().stopAt("off");
     couplerBtn().addEventListener(MouseEvent::ROLL_OVER, this, [this] { tooltip().playFrom("toOn"); });
@@ -60,7 +61,14 @@ void HudCtrl::destroy() {
 }
 
 void HudCtrl::setLevelText(const std::string& text) {
-    child<TextField>("title_mc.level_txt").setText(text);
+    // A level file's name is longer than the "Level 23" for which the line is drawn.
+    constexpr double SMALLEST_TYPE = 14;
+    auto& line = child<TextField>("title_mc.level_txt");
+    line.setText(text);
+    for (platform::TextFormat format = mLevelFormat; format.size >= SMALLEST_TYPE; --format.size) {
+        line.setFormat(format);
+        if (!line.overflows()) break;
+    }
 }
 
 void HudCtrl::showObjText(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brax/ui/controls/ToggleButton.hpp"
+#include "platform/text/TextFormat.hpp"
 #include "zolt/Base.hpp"
 
 namespace zolt {
@@ -68,6 +69,8 @@ private:
     brax::Button* mResumeBtn = nullptr;
     brax::GuiControl* mMenuLayer = nullptr;
     Ref<ConfirmationCtrl> mReplayQuestion;
+    /// The level line's type, as the art has it.
+    platform::TextFormat mLevelFormat;
 };
 
 } // namespace zolt

@@ -1,5 +1,6 @@
 #include "brax/audio/SoundManager.hpp"
 #include "brax/io/KeyCodes.hpp"
+#include "platform/text/TextField.hpp"
 #include "zolt/RoomPicture.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
@@ -33,6 +34,16 @@ protected:
         game.waitUntil("the restart", [=] { return GameData::attemptNum == attempt; });
     }
 };
+
+TEST_F(HudCtrlTest, TheLevelLineShrinksToHoldAFilesName) {
+    game.openLevel("2ID");
+    const auto& line = hud().child<platform::TextField>("title_mc.level_txt");
+    const double drawnSize = line.format().size;
+    hud().setLevelText("Level_Name.zlv");
+    EXPECT_FALSE(line.overflows());
+    hud().setLevelText("Level 23");
+    EXPECT_EQ(line.format().size, drawnSize);
+}
 
 TEST_F(HudCtrlTest, ButtonAndSpaceSwitchTheCouplerAndARestartTurnsItOff) {
     game.openLevel("2ID");
