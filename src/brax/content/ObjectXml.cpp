@@ -101,7 +101,8 @@ Xml ObjectXml::serialize(const Value& value, Xml element, ClassRef declared, Des
         return ObjectUtils::resolveFunction(serializer)({value, element.toValue()}).to<Xml>();
     if (isEnumeration(type, description)) return writeEnum(value, element, description);
     if (const auto own = value.as<ISerializable>()) return own->serialize(element, description);
-    if (const auto binding = xmlBindings().getValue(type)) return binding->writer(value, element, description);
+    if (const auto binding = xmlBindings().getValue(type))
+        return binding->writer(value, element, description);
     writeProperties(value, element);
     return element;
 }
