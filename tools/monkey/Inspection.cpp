@@ -5,6 +5,7 @@
 
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "monkey/Sight.hpp"
+#include "zolt/Edition.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
 #include "zolt/controllers/playerMovement/MouseMovement.hpp"
@@ -66,7 +67,9 @@ void inspectBoard(GameplayScreen& room) {
     if (!room.isAtRest()) return;
 
     require(avatar.position() == avatar.currTile->position(), "The avatar rests beside its tile.");
-    require(!avatar.currTile->hasCube && !avatar.currTile->hasBurnie, "The avatar rests inside something.");
+    // The editor lets the start share its cell with a cube or a crate.
+    const bool isInside = avatar.currTile->hasCube || avatar.currTile->hasBurnie;
+    require(!isInside || zolt::Edition::current.developer, "The avatar rests inside something.");
     for (const auto& tile : room.allTileCtrls()) {
         const auto cubes =
             std::ranges::count(room.cubes().iterator(), tile.get(), &zolt::CubeCtrl::parentTile);

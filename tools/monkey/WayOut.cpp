@@ -86,6 +86,8 @@ bool WayOut::isUncovered() const {
 // By key and by pointer in turn, since each has its own controller that could be left paused.
 void WayOut::takeStep(zolt::GameplayScreen& room) {
     if (!room.avatar) throw Error("The room has no avatar.");
+    // The console's "tabletMoveDir" leaves its direction held, and the pointer idle, until the next key.
+    if (zolt::Edition::current.developer) mDriver.host().tapKey(brax::KeyCodes::SHIFT);
     mStepsByKey = !mStepsByKey;
     const zolt::TileCtrl& here = *room.avatar->currTile;
     for (const auto& [direction, key] : KEYS) {
