@@ -111,7 +111,7 @@ public:
     void resetManual(bool withTutorial);
     void onLvlSelectClick();
     void pauseMovement();
-    /// Does nothing while the pause menu is open or the avatar is hurt.
+    /// Does nothing while the pause menu is open, the avatar is hurt or the fader is up.
     void resumeMovement();
 
     /// Lets a cube hurt the avatar and, when it has an overlay, be hovered and configured.

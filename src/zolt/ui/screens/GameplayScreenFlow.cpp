@@ -30,7 +30,7 @@ void GameplayScreen::pauseMovement() {
 }
 
 void GameplayScreen::resumeMovement() {
-    if (!avatar || mMenuIsOpen || !mHurt.empty()) return;
+    if (!avatar || mMenuIsOpen || !mHurt.empty() || mFader->parent()) return;
     keyboardMovement->resume();
     mouseMovement->resume();
 }
@@ -127,6 +127,8 @@ void GameplayScreen::onSuccess() {
     // A restart that is still closing its shutters was meant for the level that has just been won.
     removeShutters();
     loadLevelByName(mLevelSequence.getAt(mSequenceIDX));
+    // The next room stays still until the player can see it.
+    pauseMovement();
     showFader("success");
 }
 

@@ -35,12 +35,15 @@ protected:
         return room().allTileCtrls().map([](const auto& tile) { return tile->currentFrame(); }).iterator();
     }
 
+    static std::vector<std::string> walkthroughOf(const std::string& level) {
+        return tools::RoomPlayer::actionsOf(
+            platform::readFile(sourceFolder() / "tests/walkthroughs" / (level + ".walk")));
+    }
+
     /// Follows the walkthrough of the level that is showing.
     void solve() {
-        const auto file = sourceFolder() / "tests/walkthroughs" / (room().currLevelName() + ".walk");
-        for (const auto& action : tools::RoomPlayer::actionsOf(platform::readFile(file)))
-            player().perform(action);
-        ASSERT_EQ(board(), "won") << file;
+        for (const auto& action : walkthroughOf(room().currLevelName())) player().perform(action);
+        ASSERT_EQ(board(), "won") << room().currLevelName();
     }
 
     /// Sets the room on a course that hurts the avatar about two seconds later.
@@ -96,6 +99,29 @@ TEST_F(GameplayScreenTest, AGuideThatClosesOverThePauseMenuLeavesTheKeysPaused) 
         host.tapKey(key);
         EXPECT_TRUE(room().isAtRest());
     }
+}
+
+TEST_F(GameplayScreenTest, TheNextRoomWaitsForTheSuccessFaderAndForgetsTheHeldKey) {
+    enter(game.openLevel("7ID"));
+    auto actions = walkthroughOf("7ID");
+    ASSERT_EQ(actions.back(), "left");
+    actions.pop_back();
+    for (const auto& action : actions) player().perform(action);
+
+    host.pressKey(KeyCodes::LEFT);
+    game.waitUntil("the next level", [&] { return room().currLevelName() == "8ID"; });
+    enter(room());
+    const std::string start = board();
+    host.releaseKey(KeyCodes::LEFT);
+    host.pressKey(KeyCodes::LEFT);
+    game.waitUntil("the fader to lift", [&] { return room().isAtRest(); });
+    EXPECT_EQ(board(), start);
+    EXPECT_EQ(GameData::attemptNum, 1);
+    EXPECT_EQ(timesPlayed("ouchSizzle"), 0);
+
+    host.releaseKey(KeyCodes::LEFT);
+    player().perform("left");
+    EXPECT_NE(board(), start);
 }
 
 TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {
