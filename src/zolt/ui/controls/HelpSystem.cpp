@@ -38,8 +38,9 @@ std::string forDevice(const std::string& page) {
 
 } // namespace
 
-HelpSystem::HelpSystem(platform::MovieClip& infoClip, std::function<bool()> isEarlyLevels)
-    : mInfoClip(infoClip), mIsEarlyLevels(std::move(isEarlyLevels)) {}
+HelpSystem::HelpSystem(platform::MovieClip& infoClip, std::function<bool()> isEarlyLevels,
+                       std::function<bool()> isMenuOpen)
+    : mInfoClip(infoClip), mIsEarlyLevels(std::move(isEarlyLevels)), mIsMenuOpen(std::move(isMenuOpen)) {}
 
 void HelpSystem::initObjects(const AvatarCtrl& avatar, const Things<platform::MovieClip>& portals,
                              const Things<CubeCtrl>& cubes, const platform::DisplayObject& couplerBtn,
@@ -64,7 +65,7 @@ void HelpSystem::destroy() {
 }
 
 void HelpSystem::updateContent(const std::string& page) {
-    if (GameData::somethingOverScreen) return;
+    if (GameData::somethingOverScreen || mIsMenuOpen()) return;
     mInfoClip.stopAt("on");
     mInfoClip.clip("content_mc").stopAt(page);
 }

@@ -23,7 +23,8 @@ public:
     template <class T>
     using Things = brax::List<Ref<T>>;
 
-    HelpSystem(platform::MovieClip& infoClip, std::function<bool()> isEarlyLevels);
+    HelpSystem(platform::MovieClip& infoClip, std::function<bool()> isEarlyLevels,
+               std::function<bool()> isMenuOpen);
 
     /// Starts to follow the pointer. Nothing is copied, so that what joins or leaves a list is seen at once:
     /// all of it must last until `destroy`.
@@ -35,7 +36,7 @@ public:
     /// Stops following the pointer, and closes the box.
     void destroy();
 
-    /// Opens the box at that page, unless a panel covers the room.
+    /// Opens the box at that page, unless a panel or the pause menu covers the room.
     void updateContent(const std::string& page);
     /// Replaces the puddle list, which all hover helps share.
     static void updatePuddles(const Things<Puddle>& puddles) { sPuddles = &puddles; }
@@ -50,6 +51,7 @@ private:
 
     platform::MovieClip& mInfoClip;
     std::function<bool()> mIsEarlyLevels;
+    std::function<bool()> mIsMenuOpen;
     const AvatarCtrl* mAvatar = nullptr;
     const platform::DisplayObject* mCouplerBtn = nullptr;
     const Things<platform::MovieClip>* mPortals = nullptr;

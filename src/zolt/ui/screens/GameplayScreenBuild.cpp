@@ -212,7 +212,8 @@ void GameplayScreen::initOtherStuff() {
     mLiquidChange = make<LiquidChange>(liquidLayer(), mPuddles);
     mLiquidChange->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
 
-    mHelpSystem = make<HelpSystem>(infoLayer(), [this] { return isEarlyLevels(); });
+    mHelpSystem = make<HelpSystem>(
+        infoLayer(), [this] { return isEarlyLevels(); }, [this] { return mMenuIsOpen; });
     mHelpSystem->initObjects(*avatar, mPortals, mCubes, hudLayer().couplerBtn(), *mPuddles, dispensers,
                              mBurners, mFlameSwitches, mBurnieBlocks);
 }

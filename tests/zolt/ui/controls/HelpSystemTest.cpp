@@ -80,5 +80,17 @@ TEST_F(HelpSystemTest, KeepsQuietUnderAPanelButStillCloses) {
     EXPECT_EQ(pageAt(cell(1, 0)), "closed");
 }
 
+TEST_F(HelpSystemTest, KeepsQuietUnderThePauseMenu) {
+    game.openLevel("23ID");
+    game.click(hud().menuBtn());
+    host.runFor(1000);
+    EXPECT_EQ(pageAt(game.hover(screen().restartBtn())), "closed");
+    EXPECT_EQ(pageAt(cell(1, 4)), "closed");
+
+    game.click(screen().resumeBtn());
+    host.runFor(1000);
+    EXPECT_EQ(pageAt(cell(1, 4)), "cube");
+}
+
 } // namespace
 } // namespace tests
