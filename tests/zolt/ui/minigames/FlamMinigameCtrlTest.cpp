@@ -55,6 +55,20 @@ TEST_F(FlamMinigameCtrlTest, TheGuideShowsTheFirstTimeAndOnRequest) {
     EXPECT_FALSE(again.dialog().infoPanel().parent());
 }
 
+TEST_F(FlamMinigameCtrlTest, TheArenaHoldsStillUnderTheGuide) {
+    const auto where = [&] {
+        std::vector<Point> places;
+        for (const auto& molecule : minigame.molecules()) places.push_back(molecule.clip->position());
+        return places;
+    };
+    const auto atStart = where();
+    host.runFor(1000);
+    EXPECT_EQ(where(), atStart);
+    player.skipGuide();
+    host.runFor(100);
+    EXPECT_NE(where(), atStart);
+}
+
 TEST_F(FlamMinigameCtrlTest, ARebuildDismissesItAndItsGuideWithoutAResult) {
     room.resetBecauseHurt(GameData::FIRE_HURT);
     player.awaitClosed();
@@ -186,6 +200,33 @@ TEST_F(FlamMinigamePlayTest, TwoLastPairsThatFormTogetherWinOnce) {
 
     EXPECT_EQ(minigame.energy(), 60);
     EXPECT_THAT(game.tasks, ElementsAre("tq_created_flammable_molecules_1"));
+    EXPECT_EQ(timesPlayed("flamSuccess"), 1);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(FlamMinigamePlayTest, UnderTheHelpNothingMovesOrPairsAndTheWinWaitsToBeSeen) {
+    player.gatherEnergy(50);
+    player.splitWater();
+    host.releasePointer();
+    const auto hydrogen = player.freeAtoms(SingleAtom::HYDROGEN);
+    ASSERT_GE(hydrogen.size(), 2u);
+    player.openHelp();
+    const Point heldAt = hydrogen[0]->position();
+    host.runFor(1000);
+    EXPECT_EQ(hydrogen[0]->position(), heldAt);
+    hydrogen[1]->setPosition(heldAt);
+    host.runFor(1000);
+    EXPECT_EQ(minigame.energy(), 50);
+
+    player.click("content_mc.helpBtn_mc");
+    game.waitUntil("the last pair", [&] { return minigame.energy() == 60; });
+    player.openHelp();
+    host.runFor(3000);
+    EXPECT_THAT(game.tasks, IsEmpty());
+    EXPECT_EQ(timesPlayed("flamSuccess"), 0);
+
+    player.click("content_mc.helpBtn_mc");
+    player.awaitClosed();
     EXPECT_EQ(timesPlayed("flamSuccess"), 1);
     EXPECT_THAT(results, ElementsAre(true));
 }

@@ -47,9 +47,15 @@ void FlamMinigameCtrl::init(platform::Sprite& root) {
 
 void FlamMinigameCtrl::update(brax::TimeSpan& dt) {
     RoomDialog::update(dt);
-    if (mIsWon) return;
+    if (mIsWon || isCovered()) return;
+    if (std::exchange(mWinIsDue, false)) checkForWin();
     moveEverything();
     joinNeighbours();
+}
+
+bool FlamMinigameCtrl::isCovered() const {
+    const auto guide = mGuideOverlay.lock();
+    return infoPanel().parent() || (guide && guide->parent());
 }
 
 void FlamMinigameCtrl::showGuide() {
@@ -104,6 +110,10 @@ Ref<brax::GuiControl> FlamMinigameCtrl::formHydrogenGas() {
 
 void FlamMinigameCtrl::checkForWin() {
     if (mEnergy < ENERGY_TO_WIN || mWinHasBegun || isClosing()) return;
+    if (isCovered()) {
+        mWinIsDue = true;
+        return;
+    }
     mWinHasBegun = true;
     clip("footer_mc.cancelBtn_mc").setEnabled(false);
     hoverArea().setVisible(false);

@@ -44,6 +44,8 @@ protected:
 
 private:
     platform::MovieClip& arena() const { return clip("content_mc.arena_mc"); }
+    /// Whether the info panel or the guide lies over the arena, which then holds still.
+    bool isCovered() const;
 
     // The guide, the help and the end.
     void showGuide();
@@ -92,6 +94,8 @@ private:
 
     Weak<brax::GuiControl> mGuideOverlay;
     bool mWinHasBegun = false;
+    /// The last pair formed under a cover: the win waits until it can be seen.
+    bool mWinIsDue = false;
     bool mIsWon = false;
 };
 
