@@ -8,6 +8,7 @@
 #include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/utils/RoomArt.hpp"
 
 namespace zolt {
@@ -96,6 +97,9 @@ void HudCtrl::playDecoupled() {
 void HudCtrl::onKeyUp(KeyboardEvent& event) {
     if (event.keyCode != brax::KeyCodes::SPACE) return;
     if (GameData::somethingOverScreen || GameData::CONFIGURE_MODE) return;
+    // The room behind the editor would not follow.
+    const GameplayScreen* screen = GameplayScreen::instance();
+    if (screen && screen->levelEditorScreen) return;
     couplerBtn().setIsOn(!couplerBtn().isOn());
     followCouplerToggle();
 }

@@ -1,4 +1,5 @@
 #include "brax/io/KeyCodes.hpp"
+#include "driver/EditorPlayer.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
 #include "platform/io/Files.hpp"
 #include "support/Paths.hpp"
@@ -260,6 +261,18 @@ TEST_F(DeveloperBarTest, ALevelFileIsPlayedAndRetriedButNotRecorded) {
     player().awaitRest();
     EXPECT_EQ(play("right"), "won");
     expectNoProgress();
+}
+
+TEST_F(DeveloperBarTest, SpaceBehindTheEditorLeavesTheCouplerAlone) {
+    open(". A c");
+    tools::EditorPlayer editor(game);
+    editor.open();
+    host.tapKey(KeyCodes::SPACE);
+    EXPECT_FALSE(GameData::COUPLE_MODE_ON);
+    EXPECT_FALSE(room().hudLayer().couplerBtn().isOn());
+    editor.press("back_btn");
+    game.awaitScreen<zolt::GameplayScreen>();
+    EXPECT_EQ(play("left"), "avatar 0,0 cube 2,0");
 }
 
 TEST_F(DeveloperBarTest, ASecondClickKeepsTheAnswerOfTheOpenDialog) {
