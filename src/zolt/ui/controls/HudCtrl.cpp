@@ -122,7 +122,8 @@ void HudCtrl::onMuteClick() {
 
 void HudCtrl::onRestartClick() {
     if (mReplayQuestion) return;
-    if (Zirez::instance()->isOnTutorial())
+    const GameplayScreen* screen = GameplayScreen::instance();
+    if (screen && screen->isOnTutorial())
         askAboutTutorial();
     else
         restart(false);

@@ -91,6 +91,8 @@ public:
     brax::Button& resumeBtn() const;
 
     const std::string& currLevelName() const { return mCurrLevelName; }
+    /// Whether the level on screen has a lesson. A level file has none, whatever name it keeps.
+    bool isOnTutorial() const;
     /// The open phase-change dialog, or null.
     PhaseCtrl* phaseCtrl() const { return mPhaseCtrl.get(); }
     /// The running minigame, or null.

@@ -116,7 +116,7 @@ void GameplayScreen::removeShutters() {
 void GameplayScreen::doReset(bool withTutorial) {
     onResumeClick();
     rebuild();
-    if (withTutorial && Zirez::instance()->isOnTutorial()) showGuide(GuideCue::RESTART);
+    if (withTutorial && isOnTutorial()) showGuide(GuideCue::RESTART);
 }
 
 void GameplayScreen::onSuccess() {

@@ -29,6 +29,10 @@ bool GameplayScreen::isEarlyLevel(std::string_view name) {
     return name == "tut_1ID" || name == "2ID" || name == "tut_3ID";
 }
 
+bool GameplayScreen::isOnTutorial() const {
+    return !mLevelSequence.isEmpty() && Zirez::instance()->isOnTutorial();
+}
+
 void GameplayScreen::openLevel(const std::string& name) {
     loadLevelByName(name);
     introduceLevel(GuideCue::FIRST_LEVEL);
@@ -46,13 +50,13 @@ void GameplayScreen::onLoadComplete(std::string levelString) {
     hudLayer().setLevelText("Level " + std::to_string(mSequenceIDX + 1));
     hudLayer().clearObjText();
     parseLevelString(std::move(levelString), Floor::NEW);
-    if (!Zirez::instance()->isOnTutorial()) return;
+    if (!isOnTutorial()) return;
     VoiceOver::stop();
     openIntro();
 }
 
 void GameplayScreen::introduceLevel(GuideCue cue) {
-    if (Zirez::instance()->isOnTutorial())
+    if (isOnTutorial())
         showGuide(cue);
     else
         playVO();

@@ -263,6 +263,17 @@ TEST_F(DeveloperBarTest, ALevelFileIsPlayedAndRetriedButNotRecorded) {
     expectNoProgress();
 }
 
+TEST_F(DeveloperBarTest, ALevelFileAfterALessonOffersNoLesson) {
+    enter(game.openLevel("tut_3ID"));
+    player().skipGuide();
+    pick("load_btn", levelFrom("A . L"));
+    game.click(room().hudLayer().localRestartBtn());
+    host.runFor(3000);
+    EXPECT_EQ(GameData::attemptNum, 2) << "no question holds the restart up";
+    EXPECT_FALSE(room().intro->parent());
+    EXPECT_EQ(play("right"), "avatar 1,0");
+}
+
 TEST_F(DeveloperBarTest, SpaceBehindTheEditorLeavesTheCouplerAlone) {
     open(". A c");
     tools::EditorPlayer editor(game);
