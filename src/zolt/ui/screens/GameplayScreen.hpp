@@ -196,7 +196,9 @@ private:
     void rebuild();
     void showFader(std::string_view message);
     void onFaderOff();
-    void watchShutters();
+    /// The shutters' two watches: for "on", which rebuilds behind them, then for "off".
+    void mRestartInLevelAnim_onEnterFrame();
+    void mRestartInLevelAnim_onOff();
     void removeShutters();
     void doReset(bool withTutorial);
     void onSuccess();

@@ -95,17 +95,22 @@ void GameplayScreen::resetManual(bool withTutorial) {
     mWithTutorialHold = withTutorial;
     mContent->addChild(mRestartInLevelAnim);
     mRestartInLevelAnim->playFrom("toOn");
-    mRestartInLevelAnim->addEventListener(Event::ENTER_FRAME, this, &GameplayScreen::watchShutters);
+    mRestartInLevelAnim->addEventListener(Event::ENTER_FRAME, this,
+                                          &GameplayScreen::mRestartInLevelAnim_onEnterFrame);
 }
 
-void GameplayScreen::watchShutters() {
-    const std::string_view label = mRestartInLevelAnim->currentLabel();
-    if (label == "on") {
-        mRestartInLevelAnim->playFrom("toOff");
-        doReset(mWithTutorialHold);
-    } else if (label == "off") {
-        removeShutters();
-    }
+void GameplayScreen::mRestartInLevelAnim_onEnterFrame() {
+    if (mRestartInLevelAnim->currentLabel() != "on") return;
+    mRestartInLevelAnim->removeEventListener(Event::ENTER_FRAME, this,
+                                             &GameplayScreen::mRestartInLevelAnim_onEnterFrame);
+    mRestartInLevelAnim->playFrom("toOff");
+    doReset(mWithTutorialHold);
+    mRestartInLevelAnim->addEventListener(Event::ENTER_FRAME, this,
+                                          &GameplayScreen::mRestartInLevelAnim_onOff);
+}
+
+void GameplayScreen::mRestartInLevelAnim_onOff() {
+    if (mRestartInLevelAnim->currentLabel() == "off") removeShutters();
 }
 
 void GameplayScreen::removeShutters() {
