@@ -58,17 +58,29 @@ void GameplayScreen::setUp() {
     Zirez::instance()->videDozadIduvura().keepDronePlaying();
 
     mRestartInLevelAnim = RoomArt::ofScreen("ResetShuttersAnimation");
-    mCubeTooltip = makePopup("InteractionTooltip");
-    dispenserTooltip = makePopup("InteractionTooltip");
-    mAvatarOuchTimer = make<platform::Timer>(RETRY_WAIT_MS, 1);
-    mAvatarOuchTimer->addEventListener(platform::Timer::TIMER_COMPLETE, this,
-                                       &GameplayScreen::ouchTimerComplete);
+    cubeTooltip = makePopup("InteractionTooltip", &GameplayScreen::onCubeTooltipOff);
+    dispenserTooltip = makePopup("InteractionTooltip", &GameplayScreen::onDispenserTooltipOff);
+    avatarOuchTimer = make<platform::Timer>(RETRY_WAIT_MS, 1);
+    avatarOuchTimer->addEventListener(platform::Timer::TIMER_COMPLETE, this,
+                                      &GameplayScreen::ouchTimerComplete);
 }
 
-Ref<brax::GuiControl> GameplayScreen::makePopup(const std::string& symbol) {
+Ref<brax::GuiControl> GameplayScreen::makePopup(const std::string& symbol, void (GameplayScreen::*onOff)()) {
     auto popup = RoomArt::ofScreen(symbol);
-    popup->addFrameDelegate("off", this, [shown = popup.get()] { shown->removeFromParent(); });
+    popup->addFrameDelegate("off", this, onOff);
     return popup;
+}
+
+void GameplayScreen::onCubeTooltipOff() {
+    cubeTooltip->removeFromParent();
+}
+
+void GameplayScreen::onDispenserTooltipOff() {
+    dispenserTooltip->removeFromParent();
+}
+
+void GameplayScreen::onCubeSelectPopupOff() {
+    cubeSelectPopup->removeFromParent();
 }
 
 void GameplayScreen::loadContent() {
@@ -89,7 +101,7 @@ void GameplayScreen::loadContent() {
         mLevelSequence = parseSequence(brax::ContentManager::getContent<std::string>("data/final"));
         mLevelName = mLevelSequence.first();
     }
-    mSequenceIDX = static_cast<std::size_t>(std::max(0, mLevelSequence.indexOf(mLevelName)));
+    sequenceIDX = static_cast<std::size_t>(std::max(0, mLevelSequence.indexOf(mLevelName)));
     openLevel(mLevelName);
 }
 

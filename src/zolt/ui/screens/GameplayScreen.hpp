@@ -11,6 +11,7 @@ class Button;
 }
 
 namespace platform {
+class Event;
 class FileDialog;
 struct FileFilter;
 class Timer;
@@ -83,6 +84,9 @@ public:
     platform::MovieClip& tooltipLayer() const { return mContent->clip("tooltipLayer_mc"); }
     platform::MovieClip& halvidLayer() const { return mContent->clip("halvidLayer_mc"); }
     platform::MovieClip& editorHud() const { return mContent->clip("editorHudLayer_mc"); }
+    platform::MovieClip& loadBtn() const { return editorHud().clip("load_btn"); }
+    platform::MovieClip& editBtn() const { return editorHud().clip("edit_btn"); }
+    platform::MovieClip& loadSeqBtn() const { return editorHud().clip("loadSeq_btn"); }
     HudCtrl& hudLayer() const;
     brax::GuiControl& menuLayer() const { return mContent->child<brax::GuiControl>("menuLayer_mc"); }
     platform::MovieClip& menuLayerBackground() const { return menuLayer().clip("background_mc"); }
@@ -143,8 +147,11 @@ private:
     platform::MovieClip& liquidLayer() const { return mContent->clip("liquidLayer_mc"); }
     platform::MovieClip& avatarLayer() const { return mContent->clip("charLayer_mc"); }
     platform::MovieClip& infoLayer() const { return mContent->clip("infoLayer_mc"); }
-    /// Art that takes itself off the display when it has closed.
-    Ref<brax::GuiControl> makePopup(const std::string& symbol);
+    /// Art that is taken off the display by the handler when it has closed.
+    Ref<brax::GuiControl> makePopup(const std::string& symbol, void (GameplayScreen::*onOff)());
+    void onCubeTooltipOff();
+    void onDispenserTooltipOff();
+    void onCubeSelectPopupOff();
     void prepareLayers();
     void emptyLayers();
     void wireHudAndMenu();
@@ -215,12 +222,15 @@ private:
     void onCubeIgnite(const CubeCtrl& cube);
     void onStateChange(const std::string& state);
     void onPhaseSelectComplete(const std::string& state);
+    void onPhaseCtrlCancel();
+    void phaseCtrlRemoved(const platform::Event& event);
     void evaporate(const Ref<CubeCtrl>& cube);
     void melt(CubeCtrl& cube);
 
     // Dispensers: GameplayScreenDispensers.cpp.
     void addListenersForDispenser(CubeDispenserCtrl& dispenser);
     void onDispenserOver(const CubeDispenserCtrl& dispenser);
+    void onDispenserOut();
     void onDispenserInteract(CubeDispenserCtrl& dispenser);
     bool showsCubeSelectPopup() const { return cubeSelectPopup && cubeSelectPopup->parent(); }
     void openCubeSelectPopup(CubeDispenserCtrl& dispenser);
@@ -243,25 +253,25 @@ private:
     static inline Weak<GameplayScreen> sInstance;
 
     brax::List<std::string> mLevelSequence;
-    std::size_t mSequenceIDX = 0;
+    std::size_t sequenceIDX = 0;
     /// The level that the screen opens with.
     std::string mLevelName;
     std::string mCurrLevelName;
-    std::string mCurrLevelString;
+    std::string currLevelString;
     /// False once a level or a sequence has come from a file.
     bool mRecordsProgress = true;
-    brax::List<int> mCurrArtFrames;
+    brax::List<int> currArtFrames;
 
     Ref<brax::GuiControl> mContent;
     Ref<brax::GuiControl> mFader;
-    Ref<brax::GuiControl> mCubeTooltip;
+    Ref<brax::GuiControl> cubeTooltip;
     /// The shutters.
     Ref<brax::GuiControl> mRestartInLevelAnim;
     bool mWithTutorialHold = false;
     bool mMenuIsOpen = false;
     std::string mHurt;
-    Ref<platform::Timer> mAvatarOuchTimer;
-    Ref<platform::FileDialog> mFileToLoad;
+    Ref<platform::Timer> avatarOuchTimer;
+    Ref<platform::FileDialog> fileToLoad;
 
     Ref<TileList> mTileCtrls = make<TileList>();
     Ref<PuddleList> mPuddles = make<PuddleList>();
@@ -273,13 +283,13 @@ private:
     Things<platform::MovieClip> mPortals;
     Things<BurnerCtrl> mBurners;
     Things<FlameSwitchCtrl> mFlameSwitches;
-    Ref<LiquidChange> mLiquidChange;
+    Ref<LiquidChange> liquidChange;
     Ref<HelpSystem> mHelpSystem;
 
     /// The cube whose dialog has not given its result yet.
-    Ref<CubeCtrl> mSelectedCube;
+    Ref<CubeCtrl> selectedCube;
     Ref<PhaseCtrl> mPhaseCtrl;
-    CubeDispenserCtrl* mDispenserSelected = nullptr;
+    CubeDispenserCtrl* dispenserSelected = nullptr;
     Ref<FlamMinigameCtrl> mFlamGame;
 };
 

@@ -75,8 +75,8 @@ void GameplayScreen::warnOfSkipped(const LevelEntry& entry, std::string_view rea
 void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
     doResetCode();
     if (hudLayer().currentFrameLabel() != "on") hudLayer().playFrom("toOn");
-    mCurrLevelString = std::move(levelString);
-    const Entries entries = LevelEntry::parseAll(mCurrLevelString);
+    currLevelString = std::move(levelString);
+    const Entries entries = LevelEntry::parseAll(currLevelString);
     if (!hasAvatar(entries)) return brax::Logger::warn("Refused a level without an avatar.", LOG_TAG);
 
     parseWalls(entries);
@@ -96,7 +96,7 @@ void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
 }
 
 void GameplayScreen::doResetCode() {
-    mAvatarOuchTimer->reset();
+    avatarOuchTimer->reset();
     mHurt.clear();
     closeOverlays();
     if (keyboardMovement) keyboardMovement->destroy();
@@ -126,11 +126,11 @@ void GameplayScreen::closeOverlays() {
 void GameplayScreen::discardBuild() {
     retire(keyboardMovement);
     retire(mouseMovement);
-    retire(mLiquidChange);
+    retire(liquidChange);
     retire(mHelpSystem);
     retire(avatar);
-    retire(mSelectedCube);
-    mDispenserSelected = nullptr;
+    retire(selectedCube);
+    dispenserSelected = nullptr;
 
     retireAll(mCubes);
     retireAll(mBurnieBlocks);
@@ -179,10 +179,10 @@ void GameplayScreen::parseFloorTiles(const Entries& entries) {
 }
 
 void GameplayScreen::chooseFloorLooks(Floor floor) {
-    if (floor == Floor::NEW) mCurrArtFrames.clear();
-    while (mCurrArtFrames.count() < mTileCtrls->count()) mCurrArtFrames.add(TileCtrl::getRandomArtFrame());
+    if (floor == Floor::NEW) currArtFrames.clear();
+    while (currArtFrames.count() < mTileCtrls->count()) currArtFrames.add(TileCtrl::getRandomArtFrame());
     for (std::size_t i = 0; i < mTileCtrls->count(); ++i)
-        mTileCtrls->getAt(i)->stopAt(mCurrArtFrames.getAt(i));
+        mTileCtrls->getAt(i)->stopAt(currArtFrames.getAt(i));
 }
 
 void GameplayScreen::pairBurners() {
@@ -209,8 +209,8 @@ void GameplayScreen::initOtherStuff() {
     }
     if (mMenuIsOpen) pauseMovement();
 
-    mLiquidChange = make<LiquidChange>(liquidLayer(), mPuddles);
-    mLiquidChange->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
+    liquidChange = make<LiquidChange>(liquidLayer(), mPuddles);
+    liquidChange->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
 
     mHelpSystem = make<HelpSystem>(
         infoLayer(), [this] { return isEarlyLevels(); }, [this] { return mMenuIsOpen; });

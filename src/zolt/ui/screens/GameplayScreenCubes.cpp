@@ -53,7 +53,7 @@ void GameplayScreen::addListenersForNewCube(CubeCtrl& cube) {
     overlay->addEventListener(MouseEvent::ROLL_OUT, this, [this, overlay] { onCubeOut(*overlay); });
     // What leaves the display under the pointer gets no roll-out.
     overlay->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, [this, overlay] {
-        if (isOpen(overlay->interactMC())) hidePopup(*mCubeTooltip);
+        if (isOpen(overlay->interactMC())) hidePopup(*cubeTooltip);
     });
 }
 
@@ -70,48 +70,54 @@ void GameplayScreen::hidePopup(brax::GuiControl& popup) {
 void GameplayScreen::onCubeOver(const CubeOverlay& overlay) {
     if (!isOpen(overlay.interactMC())) overlay.interactMC().playFrom("toOn");
     if (avatar->contentMC().currentLabel() != "interactToOn") avatar->act("interactToOn");
-    showTooltip(mCubeTooltip, overlay);
+    showTooltip(cubeTooltip, overlay);
 }
 
 void GameplayScreen::onCubeOut(const CubeOverlay& overlay) {
     if (isOpen(overlay.interactMC())) overlay.interactMC().playFrom("toOff");
     if (avatar && !GameData::CONFIGURE_MODE && avatar->contentMC().currentLabel() != "interactToOff")
         avatar->act("interactToOff");
-    hidePopup(*mCubeTooltip);
+    hidePopup(*cubeTooltip);
 }
 
 void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
     if (mPhaseCtrl) return;
     clearCubeSelectPopUp();
-    mSelectedCube = overlay.parentCube.lock();
+    selectedCube = overlay.parentCube.lock();
     brax::SoundManager::play("cubeClick", Zirez::instance()->videDozadIduvura().gamePlay_clickST());
 
     mPhaseCtrl = brax::ContentManager::getContent<PhaseCtrl>("ui/controls/Interactions(PhaseDiagramOverlay)");
     mPhaseCtrl->scGraph().onStateChange.addDelegate(this, &GameplayScreen::onStateChange);
     mPhaseCtrl->onPhaseSelectionComplete.addDelegate(this, &GameplayScreen::onPhaseSelectComplete);
-    mPhaseCtrl->onCancel.addDelegate(this, [this] { onPhaseSelectComplete(State::SOLID); });
-    // It also leaves the stage when the editor covers the room, but is still open then.
-    mPhaseCtrl->addEventListener(platform::Event::REMOVED, this, [this](const platform::Event& event) {
-        if (event.target() == mPhaseCtrl.get()) platform::retire(mPhaseCtrl);
-    });
+    mPhaseCtrl->onCancel.addDelegate(this, &GameplayScreen::onPhaseCtrlCancel);
+    mPhaseCtrl->addEventListener(platform::Event::REMOVED, this, &GameplayScreen::phaseCtrlRemoved);
     mContent->addChild(mPhaseCtrl);
     mPhaseCtrl->playFrom("toOn");
     GameData::CONFIGURE_MODE = true;
     GameData::somethingOverScreen = true;
 }
 
+void GameplayScreen::onPhaseCtrlCancel() {
+    onPhaseSelectComplete(State::SOLID);
+}
+
+// It also leaves the stage when the editor covers the room, but is still open then.
+void GameplayScreen::phaseCtrlRemoved(const platform::Event& event) {
+    if (event.target() == mPhaseCtrl.get()) platform::retire(mPhaseCtrl);
+}
+
 void GameplayScreen::onCubeIgnite(const CubeCtrl& cube) {
-    if (&cube != mSelectedCube.get()) return;
-    mSelectedCube = nullptr;
+    if (&cube != selectedCube.get()) return;
+    selectedCube = nullptr;
     if (mPhaseCtrl) mPhaseCtrl->dismiss();
 }
 
 void GameplayScreen::onStateChange(const std::string& state) {
-    if (mSelectedCube) mSelectedCube->previewState(state);
+    if (selectedCube) selectedCube->previewState(state);
 }
 
 void GameplayScreen::onPhaseSelectComplete(const std::string& state) {
-    const auto cube = std::exchange(mSelectedCube, nullptr);
+    const auto cube = std::exchange(selectedCube, nullptr);
     if (!cube) return;
     if (state == State::GAS)
         evaporate(cube);
@@ -133,7 +139,7 @@ void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
 void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
-    mLiquidChange->meltCube(*std::exchange(cube.parentTile, nullptr));
+    liquidChange->meltCube(*std::exchange(cube.parentTile, nullptr));
 }
 
 void GameplayScreen::updateGasLists(Gas& gas) {

@@ -39,9 +39,9 @@ std::string contentOf(const platform::FileDialog& file) {
 
 void GameplayScreen::wireDeveloperBar() {
     editorHud().setVisible(Edition::current.developer);
-    editorHud().clip("edit_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onEdit);
-    editorHud().clip("load_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onLoadLevel);
-    editorHud().clip("loadSeq_btn").addEventListener(MouseEvent::CLICK, this, &GameplayScreen::loadSequence);
+    editBtn().addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onEdit);
+    loadBtn().addEventListener(MouseEvent::CLICK, this, &GameplayScreen::onLoadLevel);
+    loadSeqBtn().addEventListener(MouseEvent::CLICK, this, &GameplayScreen::loadSequence);
 }
 
 void GameplayScreen::onEdit() {
@@ -54,12 +54,12 @@ void GameplayScreen::onEdit() {
 
 void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {
     FilePicker::open(
-        this, mFileToLoad, filter, [this, onLoaded] { (this->*onLoaded)(); },
+        this, fileToLoad, filter, [this, onLoaded] { (this->*onLoaded)(); },
         [](const std::string& reason) { platform::Runtime::current().host().showError(reason); });
 }
 
 void GameplayScreen::refuseFile(const std::string& reason) {
-    brax::Logger::warn("Refused " + mFileToLoad->name() + ". " + reason, LOG_TAG);
+    brax::Logger::warn("Refused " + fileToLoad->name() + ". " + reason, LOG_TAG);
     hudLayer().showObjText(reason);
 }
 
@@ -68,13 +68,13 @@ void GameplayScreen::onLoadLevel() {
 }
 
 void GameplayScreen::fileLoadComplete() {
-    std::string levelString = contentOf(*mFileToLoad);
+    std::string levelString = contentOf(*fileToLoad);
     if (!hasAvatar(LevelEntry::parseAll(levelString)))
         return refuseFile("That file is not a level with a start point.");
     mRecordsProgress = false;
     mLevelSequence.clear();
     GameData::attemptNum = 1;
-    hudLayer().setLevelText(mFileToLoad->name());
+    hudLayer().setLevelText(fileToLoad->name());
     hudLayer().clearObjText();
     VoiceOver::stop();
     parseLevelString(std::move(levelString), Floor::NEW);
@@ -85,12 +85,12 @@ void GameplayScreen::loadSequence() {
 }
 
 void GameplayScreen::onSeqLoadComplete() {
-    auto sequence = parseSequence(contentOf(*mFileToLoad));
+    auto sequence = parseSequence(contentOf(*fileToLoad));
     if (!std::ranges::all_of(sequence.iterator(), isLevelName))
         return refuseFile("That sequence names a level that does not exist.");
     mRecordsProgress = false;
     mLevelSequence = std::move(sequence);
-    mSequenceIDX = 0;
+    sequenceIDX = 0;
     openLevel(mLevelSequence.first());
 }
 

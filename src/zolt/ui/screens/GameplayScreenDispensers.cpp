@@ -26,7 +26,11 @@ void GameplayScreen::addListenersForDispenser(CubeDispenserCtrl& dispenser) {
     overlay.interactButton().addEventListener(MouseEvent::CLICK, this,
                                               [this, &dispenser] { onDispenserInteract(dispenser); });
     overlay.addEventListener(MouseEvent::ROLL_OVER, this, [this, &dispenser] { onDispenserOver(dispenser); });
-    overlay.addEventListener(MouseEvent::ROLL_OUT, this, [this] { hidePopup(*dispenserTooltip); });
+    overlay.addEventListener(MouseEvent::ROLL_OUT, this, &GameplayScreen::onDispenserOut);
+}
+
+void GameplayScreen::onDispenserOut() {
+    hidePopup(*dispenserTooltip);
 }
 
 void GameplayScreen::onDispenserOver(const CubeDispenserCtrl& dispenser) {
@@ -46,9 +50,10 @@ void GameplayScreen::onDispenserInteract(CubeDispenserCtrl& dispenser) {
 }
 
 void GameplayScreen::openCubeSelectPopup(CubeDispenserCtrl& dispenser) {
-    mDispenserSelected = &dispenser;
+    dispenserSelected = &dispenser;
     const bool above = dispenser.parentTile->data.gridY >= FIRST_ROW_WITH_ROOM_ABOVE;
-    cubeSelectPopup = makePopup(above ? "DispenserPopupTop" : "DispenserPopupBottom");
+    cubeSelectPopup = makePopup(above ? "DispenserPopupTop" : "DispenserPopupBottom",
+                                &GameplayScreen::onCubeSelectPopupOff);
     cubeSelectPopup->setPosition(brax::DisplayUtils::getRelativePoint({}, dispenser, *mContent));
     cubeSelectPopup->playFrom("toOn");
 
@@ -74,7 +79,7 @@ void GameplayScreen::closeDispenserPanels() {
 
 void GameplayScreen::onNormalCubeSelect() {
     SoundManager::play("cubeTypeSelect");
-    mDispenserSelected->dispenseCube(ComponentTypes::CUBE_REG);
+    dispenserSelected->dispenseCube(ComponentTypes::CUBE_REG);
 }
 
 void GameplayScreen::onFlamCubeSelect() {
@@ -89,7 +94,7 @@ void GameplayScreen::onFlamCubeSelect() {
 
 void GameplayScreen::onFlamGameComplete(bool won) {
     platform::retire(mFlamGame);
-    if (won) mDispenserSelected->dispenseCube(ComponentTypes::CUBE_FLAM);
+    if (won) dispenserSelected->dispenseCube(ComponentTypes::CUBE_FLAM);
 }
 
 } // namespace zolt

@@ -59,7 +59,7 @@ void GameplayScreen::resetBecauseHurt(const std::string& hurt) {
     if (mHurt.empty()) mHurt = hurt;
     // A room that hurts at once would otherwise keep the fader up for ever, and the menu out of reach.
     const bool isRecovering = mFader->parent() && GameData::attemptNum > 1;
-    if (!isRecovering) mAvatarOuchTimer->start();
+    if (!isRecovering) avatarOuchTimer->start();
 }
 
 void GameplayScreen::ouchTimerComplete() {
@@ -71,7 +71,7 @@ void GameplayScreen::ouchTimerComplete() {
 
 void GameplayScreen::rebuild() {
     ++GameData::attemptNum;
-    parseLevelString(mCurrLevelString, Floor::AS_BEFORE);
+    parseLevelString(currLevelString, Floor::AS_BEFORE);
 }
 
 void GameplayScreen::showFader(std::string_view message) {
@@ -84,7 +84,7 @@ void GameplayScreen::onFaderOff() {
     GameData::somethingOverScreen = false;
     mFader->removeFromParent();
     resumeMovement();
-    if (!mHurt.empty()) mAvatarOuchTimer->start();
+    if (!mHurt.empty()) avatarOuchTimer->start();
     if (GameData::attemptNum == 1) introduceLevel(GuideCue::NEXT_LEVEL);
 }
 
@@ -128,10 +128,10 @@ void GameplayScreen::onSuccess() {
     SoundManager::play("reachedPortal");
     if (mRecordsProgress) Zirez::instance()->updateCompleteLevel();
     VoiceOver::stop();
-    if (++mSequenceIDX >= mLevelSequence.count()) return leaveFor(make<OutroScreen>());
+    if (++sequenceIDX >= mLevelSequence.count()) return leaveFor(make<OutroScreen>());
     // A restart that is still closing its shutters was meant for the level that has just been won.
     removeShutters();
-    loadLevelByName(mLevelSequence.getAt(mSequenceIDX));
+    loadLevelByName(mLevelSequence.getAt(sequenceIDX));
     // The next room stays still until the player can see it.
     pauseMovement();
     showFader("success");
@@ -157,7 +157,7 @@ void GameplayScreen::destroy() {
     hudLayer().onCoupleChange.removeDelegate(this);
     hudLayer().destroy();
     removeShutters();
-    mFileToLoad = nullptr;
+    fileToLoad = nullptr;
     doResetCode();
 }
 

@@ -47,7 +47,7 @@ void GameplayScreen::loadLevelByName(const std::string& name) {
 void GameplayScreen::onLoadComplete(std::string levelString) {
     GameData::attemptNum = 1;
     FlamMinigameCtrl::COMPLETED = false;
-    hudLayer().setLevelText("Level " + std::to_string(mSequenceIDX + 1));
+    hudLayer().setLevelText("Level " + std::to_string(sequenceIDX + 1));
     hudLayer().clearObjText();
     parseLevelString(std::move(levelString), Floor::NEW);
     if (!isOnTutorial()) return;
