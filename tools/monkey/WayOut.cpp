@@ -27,9 +27,9 @@ constexpr int MOST_CLICKS = 60;
 constexpr int FRAMES_BETWEEN_CLICKS = 30;
 
 /// The buttons that close a panel, a cutscene or the editor.
-const std::vector<std::string_view> CLOSERS{
-    "tutHalvidSkipBtn_mc", "skipBtn_mc",   "okBtn_mc",     "noBtn_mc", "back_btn",
-    "backBtn_mc",          "cancelBtn_mc", "confirmBtn_mc"};
+const std::vector<std::string_view> CLOSERS{"tutHalvidSkipBtn_mc", "skipBtn_mc",   "okBtn_mc",
+                                            "yesBtn_mc",           "noBtn_mc",     "back_btn",
+                                            "backBtn_mc",          "cancelBtn_mc", "confirmBtn_mc"};
 
 constexpr std::pair<std::string_view, int> KEYS[] = {
     {"left", KeyCodes::LEFT}, {"right", KeyCodes::RIGHT}, {"up", KeyCodes::UP}, {"down", KeyCodes::DOWN}};

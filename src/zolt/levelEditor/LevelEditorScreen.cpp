@@ -1,5 +1,6 @@
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 
+#include "brax/ui/controls/DevPanel.hpp"
 #include "platform/core/Parking.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/ToolSet.hpp"
@@ -51,6 +52,8 @@ void LevelEditorScreen::loadContent() {
 
     mGrid.emplace(*content());
     clearLevel();
+    // The editor fills every corner of the stage.
+    if (auto* panel = Zirez::instance()->devPanel()) mHidPlatformInfo = panel->hidePlatformInfo();
 }
 
 void LevelEditorScreen::unloadContent() {
@@ -71,6 +74,7 @@ void LevelEditorScreen::clearLevel() {
     if (mTools) mTools->deactivateAll();
     platform::retire(mTools);
     mCurrentTool = nullptr;
+    mSavedLevel.clear();
     mGrid->clear();
     PuddleUtils::reset();
     mTools = make<ToolSet>(*mGrid);
@@ -82,20 +86,32 @@ void LevelEditorScreen::clearLevel() {
 }
 
 void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
+    if (name == Tools::FLOOR && !isOn && !mTools->floor->current.isEmpty()) {
+        button->setIsOn(true);
+        return ask("Are you sure?  The floor that is not confirmed will be lost!", [this] {
+            hud().turnOffAllButtons();
+            mTools->deactivateAll();
+            endFloorPhase();
+        });
+    }
+
     mTools->deactivateAll();
     if (name == Tools::ERASER) return switchEraser(isOn);
+    hud().eraserBtn().setIsOn(false);
     if (name == EditorHudCtrl::CUBE_PARENT_TOGGLE) {
         if (isOn) mCurrentTool = nullptr;
         return;
     }
 
-    hud().eraserBtn().setIsOn(false);
-    if (isOn) {
+    if (isOn)
         chooseTool(name, *button);
-    } else if (name == Tools::FLOOR) {
-        hud().closeFloorFlyout();
-        onCancelFloor();
-    }
+    else if (name == Tools::FLOOR)
+        endFloorPhase();
+}
+
+void LevelEditorScreen::endFloorPhase() {
+    hud().closeFloorFlyout();
+    onCancelFloor();
 }
 
 void LevelEditorScreen::switchEraser(bool on) {
@@ -106,7 +122,8 @@ void LevelEditorScreen::switchEraser(bool on) {
         mTools->eraser->setInnerWalls();
     } else {
         if (EditorHudCtrl::OUT_OF_SWITCHES) hud().disableSwitchBtn();
-        if (mCurrentTool) mCurrentTool->activate();
+        // Waking the switch button for the eraser turned it off.
+        if (mCurrentTool && mCurrentButton->isOn()) mCurrentTool->activate();
     }
 }
 
@@ -115,6 +132,7 @@ void LevelEditorScreen::chooseTool(const std::string& name, brax::ToggleButton& 
     button.setIsOn(true);
 
     mCurrentTool = mTools->byName(name);
+    mCurrentButton = &button;
     if (mCurrentTool == mTools->cube.get()) mTools->cube->currType = name;
     if (name == Tools::NEUTRAL) mTools->puddle->setFrame(ComponentTypes::PUDDLE);
     if (name == Tools::FLOOR) {
@@ -125,6 +143,7 @@ void LevelEditorScreen::chooseTool(const std::string& name, brax::ToggleButton& 
 }
 
 void LevelEditorScreen::onConfirmFloor() {
+    endEraser();
     hud().enableNonFloorBtns();
     mTools->floor->deactivate();
     mTools->outerWall->placeOuterWalls(mGrid->cells());
@@ -132,12 +151,30 @@ void LevelEditorScreen::onConfirmFloor() {
 }
 
 void LevelEditorScreen::onCancelFloor() {
+    endEraser();
     mTools->floor->cancelFloor();
     hud().enableNonFloorBtns();
     mTools->floor->deactivate();
 }
 
+void LevelEditorScreen::endEraser() {
+    mTools->eraser->deactivate();
+    hud().eraserBtn().setIsOn(false);
+}
+
+bool LevelEditorScreen::hasUnsavedChanges() const {
+    return mTools->holdsAnything() &&
+           (!mTools->floor->current.isEmpty() || generateLevelString() != mSavedLevel);
+}
+
 void LevelEditorScreen::onBack() {
+    if (!hasUnsavedChanges()) return leave();
+    ask("Are you sure?  You haven't saved yet!  All current edits will be lost!", [this] { leave(); });
+}
+
+void LevelEditorScreen::leave() {
+    if (mHidPlatformInfo)
+        if (auto* panel = Zirez::instance()->devPanel()) panel->showPlatformInfo();
     mTools->deactivateAll();
     content()->setMouseInput(false);
     if (GameplayScreen* gameplay = GameplayScreen::instance()) {

@@ -55,13 +55,20 @@ private:
     void chooseTool(const std::string& name, brax::ToggleButton& button);
     void onConfirmFloor();
     void onCancelFloor();
+    void endEraser();
+    /// By the floor button.
+    void endFloorPhase();
     void onBack();
+    void leave();
+    /// Since it was last saved or loaded, if it holds anything.
+    bool hasUnsavedChanges() const;
 
     // LevelEditorScreenPanels.cpp
     void makePanels();
     void onColorConfirmed(int index);
     /// Asks first when there is something to lose.
     void discardLevelFor(std::function<void()> next);
+    void ask(const std::string& question, std::function<void()> onYes);
     void showNotice(const std::string& message);
     void showMessage(const Ref<platform::MovieClip>& panel, const std::string& message);
 
@@ -76,6 +83,11 @@ private:
     Ref<ToolSet> mTools;
     /// The tool chosen last, even if its button is off again. Never the eraser.
     IDrawingClass* mCurrentTool = nullptr;
+    brax::ToggleButton* mCurrentButton = nullptr;
+    /// What was last saved or loaded.
+    std::string mSavedLevel;
+    /// The editor put the platform information away when it opened.
+    bool mHidPlatformInfo = false;
 
     Ref<ColorPanelCtrl> mColorPanel;
     Ref<DispenserPanelCtrl> mDispenserPanel;

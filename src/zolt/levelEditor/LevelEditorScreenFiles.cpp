@@ -25,7 +25,9 @@ void LevelEditorScreen::onSave() {
     dialog->addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
         showNotice("The level was not saved.\n" + event.text);
     });
-    dialog->save(generateLevelString(), "Level_Name.zlv");
+    std::string level = generateLevelString();
+    dialog->addEventListener(platform::Event::COMPLETE, this, [this, level] { mSavedLevel = level; });
+    dialog->save(std::move(level), "Level_Name.zlv");
 }
 
 void LevelEditorScreen::startLoad() {
@@ -35,7 +37,7 @@ void LevelEditorScreen::startLoad() {
 }
 
 void LevelEditorScreen::onFileLoaded() {
-    hud().turnOffAllButtons();
+    // Clearing the level turns the buttons off, once there is a level to show.
     parseLevelString(mFileToLoad->text());
 }
 
@@ -46,6 +48,7 @@ void LevelEditorScreen::parseLevelString(std::string_view text) {
     clearLevel();
     for (const LevelEntry& entry : file.entries) mTools->load(entry);
     if (!mTools->flameSwitch->hasFreeColor()) hud().disableSwitchBtn();
+    mSavedLevel = generateLevelString();
     if (file.skipped > 0)
         showNotice(fmt::format("The level was loaded without {} {} that could not be read.", file.skipped,
                                file.skipped == 1 ? "entry" : "entries"));

@@ -59,9 +59,13 @@ void LevelEditorScreen::showDispenserPanel() {
 }
 
 void LevelEditorScreen::discardLevelFor(std::function<void()> next) {
-    if (!mTools->holdsAnything()) return next();
-    mOnYes = std::move(next);
-    showMessage(mConfirmPanel, "Are you sure?  You haven't saved yet!  All current edits will be lost!");
+    if (!hasUnsavedChanges()) return next();
+    ask("Are you sure?  You haven't saved yet!  All current edits will be lost!", std::move(next));
+}
+
+void LevelEditorScreen::ask(const std::string& question, std::function<void()> onYes) {
+    mOnYes = std::move(onYes);
+    showMessage(mConfirmPanel, question);
 }
 
 void LevelEditorScreen::showNotice(const std::string& message) {

@@ -43,6 +43,65 @@ TEST_F(Drawing, CancellingDropsNewFloorAndBringsErasedFloorBack) {
     EXPECT_THAT(entries("burnieBlock"), ElementsAre("Burnie_0_0_5_burnieBlock_0_0"));
 }
 
+TEST_F(Drawing, ConfirmAndCancelEndTheEraser) {
+    makeRoom(4, 1);
+    for (const bool confirming : {true, false}) {
+        editor.press("floor_mc");
+        editor.press("eraser_mc");
+        editor.click({confirming ? 0 : 3, 0});
+        confirming ? editor.confirmFloor() : editor.cancelFloor();
+        EXPECT_FALSE(isOn("eraser_mc"));
+        editor.click({1, 0});
+        editor.click({2, 0});
+    }
+    EXPECT_THAT(entries("floor"), ElementsAre("TileFloor_1_0_0_floor_70_0", "TileFloor_2_0_0_floor_140_0",
+                                              "TileFloor_3_0_0_floor_210_0"));
+}
+
+TEST_F(Drawing, CancelBringsBackAllFloorErasedInThePhase) {
+    makeRoom(3, 1);
+    editor.press("floor_mc");
+    erase({0, 0});
+    erase({1, 0});
+    editor.cancelFloor();
+    EXPECT_THAT(entries("floor"), SizeIs(3));
+}
+
+TEST_F(Drawing, OnlyTheLitButtonsToolActs) {
+    makeRoom(8, 1);
+    // A file that is refused leaves the tool, and its button, as they were.
+    editor.press("puddle_mc");
+    loadText("Dear parents;");
+    editor.answer("okBtn_mc");
+    editor.click({7, 0});
+    EXPECT_TRUE(isOn("puddle_mc"));
+    EXPECT_THAT(entries("neutral"), SizeIs(1));
+
+    // The cube flyout ends the eraser too.
+    editor.place("burnie_mc", {6, 0});
+    editor.press("eraser_mc");
+    editor.press("cube_mc");
+    editor.click({6, 0});
+    EXPECT_FALSE(isOn("eraser_mc"));
+    EXPECT_THAT(entries("burnieBlock"), SizeIs(1));
+
+    // The switch tool, woken to erase a switch, is not left on without its button.
+    editor.press("switch_mc");
+    for (int i = 0; i < 6; ++i) {
+        editor.click({i, 0});
+        editor.chooseColor(i);
+    }
+    editor.click({6, 0});
+    editor.chooseColor(6);
+    editor.press("burnie_mc");
+    editor.press("eraser_mc");
+    editor.press("switch_mc");
+    erase({3, 0});
+    EXPECT_FALSE(isOn("switch_mc"));
+    editor.click({7, 0});
+    EXPECT_THAT(entries("flameSwitch"), SizeIs(6));
+}
+
 TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     makeRoom(4, 1);
     editor.place("start_mc", {0, 0});
@@ -175,7 +234,7 @@ TEST_F(Drawing, EachColourServesOneSwitchUntilThatIsErased) {
     EXPECT_THAT(entries("flameSwitch"), SizeIs(7));
     erase({3, 0});
     EXPECT_TRUE(editor.button("switch_mc").enabled());
-    editor.click({7, 0});
+    editor.place("switch_mc", {7, 0});
     editor.chooseColor(3);
     EXPECT_EQ(entries("flameSwitch").back(), "Switch_7_0_5_flameSwitch_490_0_3");
 }

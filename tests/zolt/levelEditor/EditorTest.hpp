@@ -22,6 +22,10 @@ protected:
         return all;
     }
 
+    bool isOn(std::string_view button) const {
+        return dynamic_cast<brax::ToggleButton&>(editor.button(button)).isOn();
+    }
+
     /// A confirmed floor from the top left corner.
     void makeRoom(int columns, int rows) {
         editor.layFloor({0, 0}, {columns - 1, rows - 1});

@@ -1,7 +1,10 @@
 #include "brax/io/KeyCodes.hpp"
+#include "brax/ui/controls/DevPanel.hpp"
+#include "brax/ui/controls/PlatformInfoCtrl.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
 #include "driver/RoomPlayer.hpp"
 #include "platform/io/Files.hpp"
+#include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/EditorTest.hpp"
 #include "zolt/levelEditor/utils/PuddleUtils.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
@@ -143,9 +146,13 @@ TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
                                        "Switch_0_0_5_flameSwitch_0_0",
                                        "Switch_0_0_5_flameSwitch_0_0_7",
                                        "PilotFlame_0_0_5_burner_0_0_-2",
-                                       "Liquid_0_0_1_neutral_0_0_7"};
-    loadText(platform::join(bad, ";") + ";" + corridor + "\r\n");
-    EXPECT_THAT(editor.message(), HasSubstr("without 13 entries"));
+                                       "Liquid_0_0_1_neutral_0_0_7",
+                                       "TileFloor_x_y_0_floor_0_0",
+                                       "TheCube_0_0.5_5_cube_0_0",
+                                       "TheCube_1x_0_5_cube_0_0"};
+    // A second start could not be moved by the start tool.
+    loadText(platform::join(bad, ";") + ";" + corridor + ";CharacterProtag_1_0_4_avatar_70_0\r\n");
+    EXPECT_THAT(editor.message(), HasSubstr("without 17 entries"));
     EXPECT_EQ(editor.screen().generateLevelString(), corridor);
 }
 
@@ -204,6 +211,67 @@ TEST_F(LevelFiles, NewAsksOnlyWhenThereIsSomethingToLose) {
     EXPECT_EQ(editor.screen().generateLevelString(), "");
 }
 
+TEST_F(LevelFiles, NoWorkIsLostWithoutAQuestion) {
+    const std::string unsaved = "Are you sure?  You haven't saved yet!  All current edits will be lost!";
+    // Floor pressed again while floor is pending.
+    editor.layFloor({0, 0}, {1, 0});
+    editor.press("floor_mc");
+    EXPECT_EQ(editor.message(), "Are you sure?  The floor that is not confirmed will be lost!");
+    editor.answer("noBtn_mc");
+    EXPECT_TRUE(isOn("floor_mc"));
+    editor.click({2, 0});
+    editor.press("floor_mc");
+    editor.answer("yesBtn_mc");
+    EXPECT_FALSE(isOn("floor_mc"));
+    EXPECT_THAT(entries("floor"), IsEmpty());
+
+    // Nothing changed since the last save or load.
+    loadText(corridor);
+    editor.layFloor({3, 0}, {3, 0});
+    editor.confirmFloor();
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), unsaved);
+    editor.answer("noBtn_mc");
+    editor.save(file);
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), "");
+    loadText(corridor);
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), "");
+    EXPECT_EQ(editor.screen().generateLevelString(), "");
+
+    // Back.
+    makeRoom(1, 1);
+    editor.press("back_btn");
+    EXPECT_EQ(editor.message(), unsaved);
+    editor.answer("noBtn_mc");
+    host.runFor(1000);
+    EXPECT_THAT(entries("floor"), SizeIs(1));
+    editor.press("back_btn");
+    editor.answer("yesBtn_mc");
+    game.awaitScreen<zolt::GameplayScreen>();
+    EXPECT_EQ(game.findScreen<zolt::LevelEditorScreen>(), nullptr);
+}
+
+TEST_F(LevelFiles, BackShowsThePlatformInformationThatEditHid) {
+    const auto& panel = *game.zirez().devPanel();
+    const auto showsInformation = [&] {
+        return std::ranges::any_of(panel.children(), [](const auto& child) {
+            return dynamic_cast<const brax::PlatformInfoCtrl*>(child.get()) != nullptr;
+        });
+    };
+    EXPECT_FALSE(showsInformation());
+    editor.press("back_btn");
+    game.awaitScreen<zolt::GameplayScreen>();
+    EXPECT_TRUE(showsInformation());
+
+    host.tapKey(brax::KeyCodes::P, {.ctrlKey = true});
+    editor.open();
+    editor.press("back_btn");
+    game.awaitScreen<zolt::GameplayScreen>();
+    EXPECT_FALSE(showsInformation());
+}
+
 TEST_F(LevelFiles, TheNextVisitStartsAfresh) {
     makeRoom(3, 1);
     editor.press("puddle_mc");
@@ -211,6 +279,7 @@ TEST_F(LevelFiles, TheNextVisitStartsAfresh) {
     editor.click({0, 0});
     editor.click({1, 0});
     editor.press("back_btn");
+    editor.answer("yesBtn_mc");
 
     editor.open();
     EXPECT_TRUE(zolt::PuddleUtils::ALL_PUDDLES.isEmpty());

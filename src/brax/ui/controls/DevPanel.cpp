@@ -44,8 +44,14 @@ void DevPanel::dispose() {
     mConsoleLogger->dispose();
 }
 
-void DevPanel::hidePlatformInfo() {
-    if (mPlatformInfoCtrl) mPlatformInfoCtrl->removeFromParent();
+bool DevPanel::hidePlatformInfo() {
+    if (!mPlatformInfoCtrl || !mPlatformInfoCtrl->parent()) return false;
+    mPlatformInfoCtrl->removeFromParent();
+    return true;
+}
+
+void DevPanel::showPlatformInfo() {
+    if (mPlatformInfoCtrl && !mPlatformInfoCtrl->parent()) addChild(mPlatformInfoCtrl);
 }
 
 void DevPanel::showProfiler() {
@@ -83,7 +89,8 @@ void DevPanel::onKeyUp(const KeyboardEvent& event) {
         case KeyCodes::ENTER:
             return toggleConsole();
         case KeyCodes::P:
-            return mPlatformInfoCtrl->parent() ? hidePlatformInfo() : addChild(mPlatformInfoCtrl);
+            if (!hidePlatformInfo()) showPlatformInfo();
+            return;
         case KeyCodes::R:
             return mProfiler->parent() ? mProfiler->removeFromParent() : showProfiler();
     }

@@ -18,7 +18,9 @@ class DevPanel : public GuiControl {
 public:
     /// Whether the information shows when the panel arrives on the stage.
     void setShowPlatformInfo(bool show) { mShowPlatformInfoCtrl = show; }
-    void hidePlatformInfo();
+    /// Whether it was showing.
+    bool hidePlatformInfo();
+    void showPlatformInfo();
     /// Fails off the stage.
     void showProfiler();
     void showConsole();

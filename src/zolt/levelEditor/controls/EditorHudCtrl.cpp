@@ -4,7 +4,6 @@
 
 #include "platform/data/Numbers.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
-#include "zolt/levelEditor/model/Tools.hpp"
 
 namespace zolt {
 
@@ -22,43 +21,61 @@ void EditorHudCtrl::setUp() {
     newPHText().setText(std::to_string(CURR_PH_VAL));
     showPH();
 
-    addToolButton("floor_mc", Tools::FLOOR, ComponentTypes::FLOOR_TILE);
-    addToolButton("interiorWall_mc", Tools::INNER_WALL, ComponentTypes::INNER_WALL);
-    addToolButton("switch_mc", Tools::FLAME_SWITCH, ComponentTypes::FLAME_SWITCH);
-    addToolButton("flame_mc", Tools::BURNER, ComponentTypes::BURNER);
-    addToolButton("burnie_mc", Tools::BURNIE_BLOCK, ComponentTypes::BURNIE_BLOCK);
-    addToolButton("dispenser_mc", Tools::DISPENSER, ComponentTypes::DISPENSER);
-    addToolButton("cubeFlyout_mc.cubeBtn_mc", Tools::CUBE, ComponentTypes::CUBE_REG);
-    addToolButton("cubeFlyout_mc.cubeFlammableBtn_mc", Tools::FLAM_CUBE, ComponentTypes::CUBE_FLAM);
-    addToolButton("start_mc", Tools::START, "");
-    addToolButton("exit_mc", Tools::EXIT, ComponentTypes::PORTAL);
-    addToolButton("puddle_mc", Tools::NEUTRAL, ComponentTypes::PUDDLE);
+    addToolButton(floorBtn(), Tools::FLOOR, ComponentTypes::FLOOR_TILE, &EditorHudCtrl::onFloorBtnSelect);
+    addToolButton(innerWallBtn(), Tools::INNER_WALL, ComponentTypes::INNER_WALL,
+                  &EditorHudCtrl::onInnerWallBtnSelect);
+    addToolButton(flameSwitchBtn(), Tools::FLAME_SWITCH, ComponentTypes::FLAME_SWITCH,
+                  &EditorHudCtrl::onFlameSwitchBtnSelect);
+    addToolButton(burnerBtn(), Tools::BURNER, ComponentTypes::BURNER, &EditorHudCtrl::onBurnerBtnSelect);
+    addToolButton(burnieBlockBtn(), Tools::BURNIE_BLOCK, ComponentTypes::BURNIE_BLOCK,
+                  &EditorHudCtrl::onBurnieBlockBtnSelect);
+    addToolButton(dispenserBtn(), Tools::DISPENSER, ComponentTypes::DISPENSER,
+                  &EditorHudCtrl::onDispenserBtnSelect);
+    addToolButton(regCubeBtn(), Tools::CUBE, ComponentTypes::CUBE_REG, nullptr);
+    regCubeBtn().addEventListener(platform::MouseEvent::CLICK, this,
+                                  [this] { onCubeBtnSelect(regCubeBtn()); });
+    addToolButton(flamCubeBtn(), Tools::FLAM_CUBE, ComponentTypes::CUBE_FLAM, nullptr);
+    flamCubeBtn().addEventListener(platform::MouseEvent::CLICK, this,
+                                   [this] { onCubeBtnSelect(flamCubeBtn()); });
+    addToolButton(startBtn(), Tools::START, "", &EditorHudCtrl::onStartBtnSelect);
+    addToolButton(exitBtn(), Tools::EXIT, ComponentTypes::PORTAL, &EditorHudCtrl::onExitBtnSelect);
+    addToolButton(puddleToggle(), Tools::NEUTRAL, ComponentTypes::PUDDLE, &EditorHudCtrl::onPuddleBtnSelect);
 
-    onClickOf("eraser_mc", [this] { report(Tools::ERASER, eraserBtn()); });
-    onClickOf("cube_mc", [this] { onCubeToggle(); });
-    onClickOf("setpH_mc.content_mc.confirmBtn_mc", [this] { onChangePH(); });
-    onClickOf("confirmFloor_mc.content_mc.confirmFloor_mc", [this] { endFloor(onConfirmFloor); });
-    onClickOf("confirmFloor_mc.content_mc.cancelBtn_mc", [this] { endFloor(onCancelFloor); });
-    onClickOf("export_btn", [this] { onSave.trigger(); });
-    onClickOf("load_mc", [this] { onLoad.trigger(); });
-    onClickOf("newLevel_mc", [this] { onNewLevel.trigger(); });
-    onClickOf("back_btn", [this] { onBack.trigger(); });
+    onClickOf(eraserBtn(), &EditorHudCtrl::onEraseBtnSelect);
+    onClickOf(cubeToggle(), &EditorHudCtrl::onCubeToggle);
+    onClickOf(changePHBtn(), &EditorHudCtrl::onChangePH);
+    onClickOf(confirmFloorMC().clip("content_mc.confirmFloor_mc"), &EditorHudCtrl::onConfirmFloorClick);
+    onClickOf(confirmFloorMC().clip("content_mc.cancelBtn_mc"), &EditorHudCtrl::onCancelFloorClick);
+    onClickOf(saveBtn(), &EditorHudCtrl::onSaveClicked);
+    onClickOf(loadBtn(), &EditorHudCtrl::onLoadClicked);
+    onClickOf(newLevelBtn(), &EditorHudCtrl::onNewLevelClicked);
+    onClickOf(backBtn(), &EditorHudCtrl::onBackToGame);
 
-    clip("light_mc").setVisible(false);
+    lightBtn().setVisible(false);
     eraserBtn().setEnabled(false);
 }
 
-void EditorHudCtrl::addToolButton(std::string_view path, const std::string& tool, const std::string& erases) {
-    auto& button = child<ToggleButton>(path);
+void EditorHudCtrl::addToolButton(ToggleButton& button, const std::string& tool, const std::string& erases,
+                                  void (EditorHudCtrl::*handler)()) {
     mAllButtons.push_back({&button, tool, erases});
-    onClickOf(path, [this, tool, &button] {
-        report(tool, button);
-        onAnyBtnClicked(tool, button);
-    });
+    if (handler) onClickOf(button, handler);
 }
 
-void EditorHudCtrl::onClickOf(std::string_view path, std::function<void()> handler) {
-    clip(path).addEventListener(platform::MouseEvent::CLICK, this, std::move(handler));
+void EditorHudCtrl::onClickOf(MovieClip& button, void (EditorHudCtrl::*handler)()) {
+    button.addEventListener(platform::MouseEvent::CLICK, this, handler);
+}
+
+void EditorHudCtrl::onToolBtnSelect(ToggleButton& button) {
+    const auto chosen = std::ranges::find(mAllButtons, &button, &ToolButton::button);
+    report(chosen->tool, button);
+    onAnyBtnClicked(chosen->tool, button);
+}
+
+std::vector<brax::ToggleButton*> EditorHudCtrl::nonFloorBtns() const {
+    std::vector<ToggleButton*> buttons;
+    for (const ToolButton& each : mAllButtons)
+        if (each.button != &floorBtn()) buttons.push_back(each.button);
+    return buttons;
 }
 
 brax::List<std::string> EditorHudCtrl::getBtnsSelected() const {
@@ -95,8 +112,7 @@ void EditorHudCtrl::tempEnableSwitchBtn() {
 }
 
 void EditorHudCtrl::setNonFloorBtnsEnabled(bool enabled) {
-    for (const ToolButton& each : mAllButtons)
-        if (each.tool != Tools::FLOOR) each.button->setEnabled(enabled);
+    for (ToggleButton* button : nonFloorBtns()) button->setEnabled(enabled);
     cubeToggle().setEnabled(enabled);
     if (OUT_OF_SWITCHES) flameSwitchBtn().setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "brax/ui/controls/ToggleButton.hpp"
 #include "platform/text/TextField.hpp"
 #include "zolt/Base.hpp"
+#include "zolt/levelEditor/model/Tools.hpp"
 #include "zolt/utils/PHUtils.hpp"
 
 namespace zolt {
@@ -59,9 +60,24 @@ private:
     };
 
     ToggleButton& floorBtn() const { return child<ToggleButton>("floor_mc"); }
+    ToggleButton& innerWallBtn() const { return child<ToggleButton>("interiorWall_mc"); }
     ToggleButton& flameSwitchBtn() const { return child<ToggleButton>("switch_mc"); }
+    ToggleButton& burnerBtn() const { return child<ToggleButton>("flame_mc"); }
+    ToggleButton& burnieBlockBtn() const { return child<ToggleButton>("burnie_mc"); }
+    ToggleButton& dispenserBtn() const { return child<ToggleButton>("dispenser_mc"); }
     ToggleButton& cubeToggle() const { return child<ToggleButton>("cube_mc"); }
     MovieClip& cubeFlyout() const { return clip("cubeFlyout_mc"); }
+    ToggleButton& regCubeBtn() const { return child<ToggleButton>("cubeFlyout_mc.cubeBtn_mc"); }
+    ToggleButton& flamCubeBtn() const { return child<ToggleButton>("cubeFlyout_mc.cubeFlammableBtn_mc"); }
+    ToggleButton& startBtn() const { return child<ToggleButton>("start_mc"); }
+    ToggleButton& exitBtn() const { return child<ToggleButton>("exit_mc"); }
+    ToggleButton& puddleToggle() const { return child<ToggleButton>("puddle_mc"); }
+    ToggleButton& lightBtn() const { return child<ToggleButton>("light_mc"); }
+    MovieClip& changePHBtn() const { return clip("setpH_mc.content_mc.confirmBtn_mc"); }
+    MovieClip& saveBtn() const { return clip("export_btn"); }
+    MovieClip& loadBtn() const { return clip("load_mc"); }
+    MovieClip& newLevelBtn() const { return clip("newLevel_mc"); }
+    MovieClip& backBtn() const { return clip("back_btn"); }
     MovieClip& confirmFloorMC() const { return clip("confirmFloor_mc"); }
     MovieClip& setPHMC() const { return clip("setpH_mc"); }
     platform::TextField& newPHText() const {
@@ -71,14 +87,37 @@ private:
         return child<platform::TextField>("setpH_mc.content_mc.currentpH_txt");
     }
 
-    void addToolButton(std::string_view path, const std::string& tool, const std::string& erases);
-    void onClickOf(std::string_view path, std::function<void()> handler);
+    void addToolButton(ToggleButton& button, const std::string& tool, const std::string& erases,
+                       void (EditorHudCtrl::*handler)());
+    void onClickOf(MovieClip& button, void (EditorHudCtrl::*handler)());
     const ToolButton* chosenTool() const;
+    /// The tool buttons but the floor's.
+    std::vector<ToggleButton*> nonFloorBtns() const;
     void setNonFloorBtnsEnabled(bool enabled);
     void turnOffToolButtons();
     void showPH();
     std::string_view hintLabel() const;
 
+    void onEraseBtnSelect() { report(Tools::ERASER, eraserBtn()); }
+    void onFloorBtnSelect() { onToolBtnSelect(floorBtn()); }
+    void onInnerWallBtnSelect() { onToolBtnSelect(innerWallBtn()); }
+    void onFlameSwitchBtnSelect() { onToolBtnSelect(flameSwitchBtn()); }
+    void onBurnerBtnSelect() { onToolBtnSelect(burnerBtn()); }
+    void onBurnieBlockBtnSelect() { onToolBtnSelect(burnieBlockBtn()); }
+    void onDispenserBtnSelect() { onToolBtnSelect(dispenserBtn()); }
+    void onCubeBtnSelect(ToggleButton& kind) { onToolBtnSelect(kind); }
+    void onStartBtnSelect() { onToolBtnSelect(startBtn()); }
+    void onExitBtnSelect() { onToolBtnSelect(exitBtn()); }
+    /// The pH panel follows the button, after the screen has answered.
+    void onPuddleBtnSelect() { onToolBtnSelect(puddleToggle()); }
+    void onConfirmFloorClick() { endFloor(onConfirmFloor); }
+    void onCancelFloorClick() { endFloor(onCancelFloor); }
+    void onSaveClicked() { onSave.trigger(); }
+    void onLoadClicked() { onLoad.trigger(); }
+    void onNewLevelClicked() { onNewLevel.trigger(); }
+    void onBackToGame() { onBack.trigger(); }
+
+    void onToolBtnSelect(ToggleButton& button);
     void report(const std::string& tool, ToggleButton& button);
     void onAnyBtnClicked(const std::string& tool, ToggleButton& button);
     void onCubeToggle();

@@ -1,5 +1,7 @@
 #include "zolt/levelEditor/model/LevelFile.hpp"
 
+#include <algorithm>
+
 #include "platform/data/Strings.hpp"
 #include "zolt/levelEditor/model/Layers.hpp"
 #include "zolt/levelEditor/utils/BaseTileUtils.hpp"
@@ -22,9 +24,16 @@ std::size_t fieldsOf(const LevelEntry& entry) {
     return entry.isWall() || hasColor(type) || type == ComponentTypes::DISPENSER ? 8 : 7;
 }
 
+/// Digits, after a "-" or not.
+bool isWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool isReadable(const LevelEntry& entry) {
     const std::string type = entry.type();
     if (!ComponentTypes::isKnown(type) || entry.fieldCount() < fieldsOf(entry)) return false;
+    if (!isWholeNumber(entry.field(1)) || !isWholeNumber(entry.field(2))) return false;
     if (hasColor(type) &&
         (entry.extra() < Swatches::NO_COLOR || entry.extra() >= std::ssize(Swatches::COLORS)))
         return false;
@@ -37,11 +46,17 @@ bool isReadable(const LevelEntry& entry) {
 
 LevelFile LevelFile::read(std::string_view text) {
     LevelFile file;
+    bool hasStart = false;
     for (const std::string& piece : platform::split(platform::trimmed(text), ENTRY_SEPARATOR)) {
-        if (LevelEntry entry(piece); isReadable(entry))
+        LevelEntry entry(piece);
+        // The start tool moves the one start that there is.
+        const bool isStart = entry.type() == ComponentTypes::AVATAR;
+        if (isReadable(entry) && !(isStart && hasStart)) {
+            hasStart = hasStart || isStart;
             file.entries.push_back(std::move(entry));
-        else
+        } else {
             ++file.skipped;
+        }
     }
     return file;
 }

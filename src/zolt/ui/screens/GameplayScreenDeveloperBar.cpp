@@ -2,13 +2,11 @@
 
 #include "brax/content/ContentManager.hpp"
 #include "brax/diagnostics/Logger.hpp"
-#include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 #include "brax/vfs/VirtualFile.hpp"
 #include "platform/data/Strings.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "zolt/Edition.hpp"
-#include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HudCtrl.hpp"
@@ -48,8 +46,6 @@ void GameplayScreen::onEdit() {
     if (levelEditorScreen || !screenManager()) return;
     levelEditorScreen = make<LevelEditorScreen>();
     screenManager()->addScreen(levelEditorScreen);
-    // The editor fills every corner of the stage.
-    if (auto* panel = Zirez::instance()->devPanel()) panel->hidePlatformInfo();
 }
 
 void GameplayScreen::askForFile(const platform::FileFilter& filter, FileHandler onLoaded) {
@@ -86,8 +82,10 @@ void GameplayScreen::loadSequence() {
 
 void GameplayScreen::onSeqLoadComplete() {
     auto sequence = parseSequence(contentOf(*fileToLoad));
-    if (!std::ranges::all_of(sequence.iterator(), isLevelName))
-        return refuseFile("That sequence names a level that does not exist.");
+    for (std::string& name : sequence.iterator()) name = platform::trimmed(name);
+    if (const auto missing = std::ranges::find_if_not(sequence.iterator(), isLevelName);
+        missing != sequence.iterator().end())
+        return refuseFile("That sequence names \"" + *missing + "\", a level that does not exist.");
     mRecordsProgress = false;
     mLevelSequence = std::move(sequence);
     sequenceIDX = 0;

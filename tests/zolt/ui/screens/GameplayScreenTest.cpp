@@ -242,7 +242,7 @@ TEST_F(DeveloperBarTest, NothingChangesUntilAFileIsAccepted) {
         pick(button, "");
     }
     pick("load_btn", levelFrom(". L"));
-    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)", "7ID, 8ID"})
+    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)"})
         pick("loadSeq_btn", names);
     EXPECT_EQ(board(), start);
 
@@ -300,6 +300,15 @@ TEST_F(DeveloperBarTest, ALineBreakAtTheEndOfAFileSpoilsNoEntry) {
          "TileWallVertical_0_0_7_outer_70_0_right\r\n");
     player().awaitRest();
     EXPECT_EQ(play("right"), "avatar 0,0");
+}
+
+TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsWithOrWithoutBlanks) {
+    pick("loadSeq_btn", "7ID, 8ID ,nowhere");
+    EXPECT_EQ(hudText("objective_txt"), "That sequence names \"nowhere\", a level that does not exist.");
+    pick("loadSeq_btn", " tut_1ID , 2ID ");
+    player().skipGuide();
+    solve();
+    EXPECT_EQ(hudText("level_txt"), "Level 2");
 }
 
 TEST_F(DeveloperBarTest, ASequenceFileIsPlayedThroughButNotRecorded) {

@@ -5,12 +5,12 @@ namespace zolt {
 using platform::MouseEvent;
 
 void DrawingTool::activate() {
-    mGrid.baseLayer().addEventListener(MouseEvent::MOUSE_DOWN, this, &DrawingTool::onPress);
-    mGrid.baseLayer().addEventListener(MouseEvent::MOUSE_MOVE, this, &DrawingTool::onMove);
+    mBaseLayer.addEventListener(MouseEvent::MOUSE_DOWN, this, &DrawingTool::onPress);
+    mBaseLayer.addEventListener(MouseEvent::MOUSE_MOVE, this, &DrawingTool::onMove);
 }
 
 void DrawingTool::deactivate() {
-    mGrid.baseLayer().removeEventListeners(this);
+    mBaseLayer.removeEventListeners(this);
 }
 
 void DrawingTool::onPress(const MouseEvent& event) {

@@ -9,7 +9,8 @@ namespace zolt {
 /// What all tools share: the grid, a list of components, and the presses and drags on the cells.
 class DrawingTool : public Object, public IDrawingClass {
 public:
-    explicit DrawingTool(EditorGrid& grid) : mGrid(grid) {}
+    explicit DrawingTool(EditorGrid& grid)
+        : mGrid(grid), mBaseLayer(grid.baseLayer()), mBaseTiles(grid.cells()) {}
 
     void deactivate() override;
     void activate() override;
@@ -21,6 +22,10 @@ protected:
     virtual void onTileDragged(BaseGridTile& /*cell*/) {}
 
     EditorGrid& mGrid;
+    /// The parent of the cells, which hears the presses on them.
+    platform::Sprite& mBaseLayer;
+    /// Row by row.
+    const brax::List<BaseGridTile*>& mBaseTiles;
     Components mConfirmed;
 
 private:

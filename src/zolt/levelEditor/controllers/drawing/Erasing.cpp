@@ -16,7 +16,6 @@ void Erasing::setInnerWalls() {
         piece->addEventListener(platform::MouseEvent::MOUSE_DOWN, this,
                                 [this, piece] { eraseObject(piece->parentComp.lock()); });
     }
-    mTools.floor->erased.clear();
 }
 
 void Erasing::deactivate() {

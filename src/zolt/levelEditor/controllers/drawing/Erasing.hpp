@@ -12,7 +12,7 @@ public:
     Erasing(EditorGrid& grid, ToolSet& tools) : DrawingTool(grid), mTools(tools) {}
 
     void updateModesSelected(brax::List<std::string> types) { mModesSelected = std::move(types); }
-    /// Lets the inner walls be pressed, and makes the floor tool forget the floor erased so far.
+    /// Lets the inner walls be pressed.
     void setInnerWalls();
     void deactivate() override;
 

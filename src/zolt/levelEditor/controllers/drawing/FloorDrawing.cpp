@@ -14,7 +14,7 @@ void FloorDrawing::deactivate() {
 
 void FloorDrawing::onTileDown(BaseGridTile& cell) {
     mIsPainting = true;
-    mGrid.baseLayer().addEventListener(platform::MouseEvent::MOUSE_UP, this, &FloorDrawing::onRelease);
+    mBaseLayer.addEventListener(platform::MouseEvent::MOUSE_UP, this, &FloorDrawing::onRelease);
     paint(cell);
 }
 

@@ -18,7 +18,7 @@ void InnerWallDrawing::setUp() {
         drawingLayer().addChild(line);
         lines.add(line);
     };
-    for (const BaseGridTile* cell : mGrid.cells()) {
+    for (const BaseGridTile* cell : mBaseTiles) {
         addLine(*cell, "TileWallHorizontalHover", Orientation::HORIZ);
         addLine(*cell, "TileWallVerticalHover", Orientation::VERT);
     }

@@ -13,7 +13,7 @@ public:
 
     brax::List<Ref<InnerWallHoverCtrl>> hoverLines;
 
-    platform::Sprite& drawingLayer() const { return mGrid.layer(Layers::INNER_WALL); }
+    platform::Sprite& drawingLayer() const { return mDrawingLayer; }
 
     void initHoverLines(const brax::List<Ref<InnerWallHoverCtrl>>& lines);
     void enableHover();
@@ -28,6 +28,9 @@ protected:
 
 private:
     void placeWall(InnerWallHoverCtrl* line, const Ref<WallArtCtrl>& piece);
+
+    /// The hover lines, and the walls above them.
+    platform::Sprite& mDrawingLayer = mGrid.layer(Layers::INNER_WALL);
 };
 
 } // namespace zolt
