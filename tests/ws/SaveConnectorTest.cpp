@@ -120,7 +120,10 @@ TEST_F(SaveConnectorTest, StartsThatCannotReadThePlatformStillMakeOneRecord) {
     const std::string find = "/user/42/game_save/167";
     for (const char* bytes : {"one", "two"}) {
         server.script(find, Mishap::GARBLE);
-        server.script(find, Mishap::DROP);
+        if (bytes == std::string("one"))
+            server.script(find, Mishap::DROP);
+        else
+            server.script(find, Reply{R"(["Access denied"])", 403});
         start();
         EXPECT_THAT(settle(), ElementsAre("error"));
         saves->save(ByteArray("kept"));
