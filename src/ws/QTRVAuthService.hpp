@@ -15,7 +15,7 @@ public:
         : WebService(channelLimit) {
         registerMethod(LOGIN,
                        QTRVMethod::json("POST", endpoint + "/user/login_with_email", {"email", "password"}));
-        registerMethod(LOGOUT, QTRVMethod::json("POST", endpoint + "/user/logout", {"default"}));
+        registerMethod(LOGOUT, QTRVMethod::command("POST", endpoint + "/user/logout", {"default"}));
     }
 };
 

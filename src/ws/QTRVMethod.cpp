@@ -3,6 +3,7 @@
 #include "brax/util/StringUtils.hpp"
 #include "platform/data/Json.hpp"
 #include "platform/io/Url.hpp"
+#include "platform/io/UrlLoader.hpp"
 
 namespace ws {
 
@@ -11,6 +12,13 @@ using brax::MimeType;
 
 Ref<QTRVMethod> QTRVMethod::json(std::string verb, std::string url, std::vector<std::string> parameterNames) {
     return make<QTRVMethod>(std::move(url), std::move(parameterNames), std::move(verb), MimeType::JSON);
+}
+
+Ref<QTRVMethod> QTRVMethod::command(std::string verb, std::string url,
+                                    std::vector<std::string> parameterNames) {
+    const auto method = json(std::move(verb), std::move(url), std::move(parameterNames));
+    method->mIsRefusalFailure = true;
+    return method;
 }
 
 platform::UrlRequest QTRVMethod::buildRequest(const std::vector<Value>& args) const {
@@ -33,6 +41,12 @@ platform::UrlRequest QTRVMethod::buildRequest(const std::vector<Value>& args) co
     if (args.size() > mParameterNames.size() && !args.back().isNull())
         request.headers.push_back({"X-CSRF-Token", args.back().toString()});
     return request;
+}
+
+std::vector<Value> QTRVMethod::processResponse(const platform::UrlLoader& transfer) const {
+    // A transfer that has not completed has brought the body of an error status.
+    if (mIsRefusalFailure && !transfer.isComplete()) throw Error("The platform refused the call.");
+    return HTTPQueryMethod::processResponse(transfer);
 }
 
 } // namespace ws

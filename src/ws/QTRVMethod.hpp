@@ -17,8 +17,16 @@ public:
 
     /// A method that is answered in JSON, as all of the platform's are.
     static Ref<QTRVMethod> json(std::string verb, std::string url, std::vector<std::string> parameterNames);
+    /// A method whose reply says nothing but that the call was taken. An error status fails it, whatever the
+    /// body that comes with it.
+    static Ref<QTRVMethod> command(std::string verb, std::string url,
+                                   std::vector<std::string> parameterNames);
 
     platform::UrlRequest buildRequest(const std::vector<Value>& args) const override;
+    std::vector<Value> processResponse(const platform::UrlLoader& transfer) const override;
+
+private:
+    bool mIsRefusalFailure = false;
 };
 
 } // namespace ws

@@ -18,6 +18,11 @@ namespace {
 constexpr const char* TAG = "QTRVSaveConnector";
 constexpr const char* BYTES = "bytes";
 constexpr const char* TIMESTAMP = "timestamp";
+
+/// The platform's answer that it holds no saved game of the player.
+bool isNoRecord(const Value& reply) {
+    return !reply.items().empty() && reply.items().front() == Value(false);
+}
 } // namespace
 
 QTRVSaveConnector::QTRVSaveConnector(Ref<QTRVStatusConnector> status, bool standAlone)
@@ -77,13 +82,14 @@ void QTRVSaveConnector::getSave() {
 void QTRVSaveConnector::onGameSave(const Value& reply) {
     mStatus->clearStatus();
     try {
-        if (!reply.items().empty() && reply.items().front() == Value(false))
+        if (isNoRecord(reply))
             mHasSave = false;
         else
             takeRecord(reply);
     } catch (const Error& error) {
         return fail(error);
     }
+    mKnowsRecord = true;
     onSaveRetrieved.trigger();
 }
 
@@ -114,11 +120,30 @@ void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
 
 void QTRVSaveConnector::upload() {
     mIsUploading = true;
+    if (!mKnowsRecord) {
+        call(QTRVSaveService::FIND, {uid, gid, mStatus->token}, {this, &QTRVSaveConnector::onRecordFound},
+             {this, &QTRVSaveConnector::endUpload});
+        return;
+    }
     std::vector<Value> args{gid, uid, mStatus->config.saveFormat, mSave->toString(), mStatus->token};
     const bool hasRecord = mHasSave && sid != NO_RECORD;
     if (hasRecord) args.insert(args.begin(), sid);
     call(hasRecord ? QTRVSaveService::UPDATE : QTRVSaveService::CREATE, std::move(args),
          {this, &QTRVSaveConnector::onUploaded}, {this, &QTRVSaveConnector::endUpload});
+}
+
+void QTRVSaveConnector::onRecordFound(const Value& reply) {
+    if (isNoRecord(reply)) {
+        mHasSave = false;
+    } else if (const int id = reply.get("id").toInt(); id > 0) {
+        sid = id;
+        mHasSave = true;
+    } else {
+        endUpload();
+        return fail(Error("The reply is no saved game."));
+    }
+    mKnowsRecord = true;
+    upload();
 }
 
 void QTRVSaveConnector::onUploaded(const Value& reply) {

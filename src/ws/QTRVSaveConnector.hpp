@@ -45,7 +45,9 @@ private:
 
     void onGameSave(const Value& reply);
     void takeRecord(const Value& record);
+    /// Looks for the platform's record first when the retrieval could not tell whether there is one.
     void upload();
+    void onRecordFound(const Value& reply);
     void onUploaded(const Value& reply);
     void endUpload();
     void showFailure() override;
@@ -56,6 +58,9 @@ private:
     /// The platform holds a saved game of this player.
     bool mHasSave = false;
     bool mHasLocalSave = false;
+    /// The platform has told whether it holds a record. Until it has, a save that made one could make a
+    /// second.
+    bool mKnowsRecord = false;
     /// One upload runs at a time: two could make two records, or arrive in the wrong order.
     bool mIsUploading = false;
     bool mIsUploadDue = false;

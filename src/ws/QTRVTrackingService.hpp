@@ -13,7 +13,7 @@ public:
     explicit QTRVTrackingService(const std::string& endpoint, int channelLimit = NO_LIMIT)
         : WebService(channelLimit) {
         registerMethod(COMPLETE_TASK,
-                       QTRVMethod::json("POST", endpoint + "/task_completion", {"uid", "task_name"}));
+                       QTRVMethod::command("POST", endpoint + "/task_completion", {"uid", "task_name"}));
     }
 };
 

@@ -62,6 +62,19 @@ TEST_F(AuthConnectorTest, AfterAFailedLogoutNobodyGetsInAsThePlayerBefore) {
     EXPECT_EQ(status->userId(), 43);
 }
 
+TEST_F(AuthConnectorTest, ALogoutThatThePlatformRefusesLeavesThePlayerSignedIn) {
+    connectAs(42);
+    server.script("/user/logout", Reply{R"(["Token expired"])", 403});
+    auth->logout();
+    EXPECT_THAT(settle(), ElementsAre("error"));
+    EXPECT_EQ(status->userId(), 42);
+    EXPECT_EQ(status->status(), QTRVStatus::CONNECTION_ERROR);
+
+    auth->logout();
+    EXPECT_THAT(settle(), ElementsAre("out"));
+    EXPECT_TRUE(status->user.isNull() && status->isAnonymous);
+}
+
 TEST_F(AuthConnectorTest, ATokenWithALineBreakIsNeverSent) {
     server.script("/user/token", Reply{R"({"token":"a\r\nX-Evil: 1"})"});
     EXPECT_THAT(logIn("ada", PASSWORD), ElementsAre("error"));

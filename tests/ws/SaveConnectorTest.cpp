@@ -12,6 +12,7 @@ namespace {
 
 using platform::ByteArray;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 struct SaveConnectorTest : tests::ConnectorTest {
@@ -112,6 +113,29 @@ TEST_F(SaveConnectorTest, ASaveThatThePlatformMissedIsKeptAndTheNextGoesOut) {
     }
     EXPECT_THAT(stored, ElementsAre(false, true));
     EXPECT_THAT(service.savesOf(42), ElementsAre(StartsWith("d2Vi+T:")));
+}
+
+TEST_F(SaveConnectorTest, StartsThatCannotReadThePlatformStillMakeOneRecord) {
+    connectAs(42);
+    const std::string find = "/user/42/game_save/167";
+    for (const char* bytes : {"one", "two"}) {
+        server.script(find, Mishap::GARBLE);
+        if (bytes == std::string("one"))
+            server.script(find, Mishap::DROP);
+        else
+            server.script(find, Reply{R"(["Access denied"])", 403});
+        start();
+        EXPECT_THAT(settle(), ElementsAre("error"));
+        saves->save(ByteArray("kept"));
+        EXPECT_THAT(settle(), ElementsAre("error"));
+        EXPECT_EQ(platform::StorageRecord("com.ostrel.kws.167.42").bytes("bytes"), "kept");
+        saves->save(ByteArray(bytes));
+        EXPECT_THAT(settle(), IsEmpty());
+        EXPECT_EQ(data(), bytes);
+    }
+    EXPECT_THAT(service.savesOf(42), ElementsAre(StartsWith("dHdv+T:")));
+    EXPECT_THAT(service.calls(), ElementsAre("/user/token", "/system/connect", find, find, find, "/game_save",
+                                             find, find, find, "/game_save/1"));
 }
 
 TEST(SaveSlot, AKillAtAnyByteOfASaveLeavesTheOldProgress) {

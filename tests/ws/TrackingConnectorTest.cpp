@@ -42,5 +42,20 @@ TEST_F(TrackingConnectorTest, EachTaskArrivesOnceWhateverBefallsTheOthers) {
     EXPECT_THAT(service.tasks(), testing::UnorderedElementsAre("42 slow", "42 lost", "42 quick", "42 later"));
 }
 
+TEST_F(TrackingConnectorTest, AReportThatThePlatformRefusesIsSentAgainAfterTheNextWin) {
+    connectAs(42);
+    note(tracking->onError, "error");
+    std::vector<std::string> accepted;
+    for (const Reply& refusal : {Reply{R"(["Access denied"])", 403}, Reply{"", 500}}) {
+        server.script("/task_completion", refusal);
+        report("refused");
+        EXPECT_THAT(settle(), ElementsAre("error")) << refusal.status;
+        report("later");
+        settle();
+        accepted.insert(accepted.end(), {"42 later", "42 refused"});
+        EXPECT_EQ(service.tasks(), accepted) << refusal.status;
+    }
+}
+
 } // namespace
 } // namespace ws

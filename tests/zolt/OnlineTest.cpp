@@ -44,6 +44,21 @@ struct OnlineTest : testing::Test {
     void logIn(const char* name, const char* password = PlatformStandIn::PASSWORD) {
         user().logIn(name, password);
     }
+
+    /// From the title, and until the platform has answered.
+    void winTheFirstLevel() {
+        game->startNewGame();
+        game->skipCutscene();
+        tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
+        player.skipGuide();
+        player.awaitRest();
+        for (const auto& action :
+             player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
+            player.perform(action);
+        game->waitUntil("the replies", [&] {
+            return !service.tasks().empty() && !platform::Runtime::current().isPolling();
+        });
+    }
 };
 
 TEST_F(OnlineTest, APlayerIsRefusedSignsInWinsAndFindsTheProgressOnAnotherComputer) {
@@ -53,17 +68,7 @@ TEST_F(OnlineTest, APlayerIsRefusedSignsInWinsAndFindsTheProgressOnAnotherComput
     user().awaitButton();
     EXPECT_EQ(user().form("incorrect_mc").currentLabel(), "on");
     logIn("ada");
-
-    game->startNewGame();
-    game->skipCutscene();
-    tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
-    player.skipGuide();
-    player.awaitRest();
-    for (const auto& action :
-         player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
-        player.perform(action);
-    game->waitUntil("the replies",
-                    [&] { return !service.tasks().empty() && !platform::Runtime::current().isPolling(); });
+    winTheFirstLevel();
     EXPECT_THAT(service.tasks(), ElementsAre("42 tq_completed_level_1"));
     EXPECT_EQ(service.savesOf(42).size(), 1u);
 
@@ -95,6 +100,16 @@ TEST_F(OnlineTest, AKnownEducatorIsGreetedByAddressAndGetsInThoughTheSaveCannotB
     game->click(user().popup().clip("authorize_mc"));
     game->awaitTitle();
     EXPECT_EQ(status(), "");
+}
+
+TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedReplacesTheRecordOnThePlatform) {
+    service.storeSave(42, "b2xk+T:1");
+    service.server.script("/game_save", Mishap::GARBLE);
+    start();
+    logIn("ada");
+    game->awaitTitle();
+    winTheFirstLevel();
+    EXPECT_THAT(service.savesOf(42), ElementsAre(testing::Not("b2xk+T:1")));
 }
 
 TEST_F(OnlineTest, TheFormOpensWithoutAConnectionAndItsButtonRestsWhileALoginIsUnderWay) {
