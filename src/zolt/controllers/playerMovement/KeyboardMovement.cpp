@@ -88,8 +88,11 @@ void KeyboardMovement::tabletMoveDir(const std::string& dir) {
 void KeyboardMovement::moveDirection(std::string dir) {
     mHeldDirection = dir;
     if (walkTween || !canMove(dir)) return;
+    TileCtrl* next = nearestTile(dir);
+    // Across a gap a block has no neighbour link to be seen by, but it stands in the way all the same.
+    if (next && next->hasBurnie) return;
     turnTo(dir);
-    if (TileCtrl* next = nearestTile(dir)) startStep(*next);
+    if (next) startStep(*next);
 }
 
 // A step crosses a gap in the floor that no wall closes.
