@@ -3,6 +3,7 @@
 #include "zolt/RoomTest.hpp"
 #include "zolt/controllers/flammability/Gas.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
 
 namespace tests {
 
@@ -35,6 +36,22 @@ TEST_F(FireAndGasTest, FireSpreadsAlongOpenPaths) {
         {"a burnt block opens the way", "A S0 . fB0 w / . . . . L", "right, down, right, right, right",
          "won"},
     });
+}
+
+TEST_F(FireAndGasTest, AFireLitByTheBuildBesideTheStartHurtsAtOnceAndOnEveryAttempt) {
+    open("A f* . L");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        awaitAttempt(attempt);
+        player().awaitRest();
+        EXPECT_EQ(board(), "hurt deathFire") << attempt;
+        host.tapKey(KeyCodes::RIGHT);
+        host.runFor(300);
+        EXPECT_EQ(player().tile(0, 0).hasAvatar, true) << "the keys wait for the next attempt";
+    }
+    awaitAttempt(3);
+    openMenu();
+    game.click(room().lvlSelectBtn());
+    game.awaitScreen<zolt::LevelSelectScreen>();
 }
 
 TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
