@@ -88,6 +88,10 @@ TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {
         {"it follows a pushed cube", "- A - / f c ^. / - . -", "gas 0 1, down",
          "avatar 1,1 cube 1,2 gas 1,0 0,1 1,1 2,1"},
         {"onto a flame", "- A - / f c * / - . -", "gas 0 1, down", "hurt deathFire"},
+        {"from the cells that it covers when a cube stands on its start", "A c f . / - . ^. c . / - - - .",
+         "gas 2 0, right, down, right, right", "avatar 3,1 cube 2,0 4,1 gas 0,0 1,0 2,0 3,0 1,1 2,1 3,1 3,2"},
+        {"and so onto a flame", "A c f . / - . ^. c . / - - - *", "gas 2 0, right, down, right, right",
+         "hurt deathFire"},
     });
 }
 
