@@ -12,9 +12,11 @@
 #include "brax/content/loaders/AMFLoader.hpp"
 #include "brax/diagnostics/Logger.hpp"
 #include "brax/display/DisplayUtils.hpp"
+#include "brax/util/AdvancedError.hpp"
 #include "brax/util/UrlUtils.hpp"
 #include "brax/vfs/VFS.hpp"
 #include "brax/vfs/VFSRoot.hpp"
+#include "brax/vfs/VirtualFile.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/data/Date.hpp"
 #include "platform/data/Strings.hpp"
@@ -162,9 +164,11 @@ void Program::rslLoader_onLoaded() {
 }
 
 void Program::startGame() {
+    const bool isComplete = checkContent();
     mContentLoader->dispose();
     Runtime::current().removeEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
                                            &Program::noteUncaughtError);
+    if (!isComplete) return;
     try {
         loadSerialMetadata();
         initGame();
@@ -172,6 +176,31 @@ void Program::startGame() {
         giveUp("the content", error);
         throw;
     }
+}
+
+bool Program::checkContent() const {
+    const auto mayBeAbsent = [](const VirtualFile& file) {
+        return std::ranges::any_of(std::initializer_list{METADATA_FILE, BUILD_FILE}, [&](const char* name) {
+            return file.path() == VFS::root()->resolvePath(name)->path();
+        });
+    };
+    for (const auto& item : mContentLoader->failedList()) {
+        const auto file = as<VirtualFile>(item);
+        const Ref<const Error> error = item->lastError();
+        const Error* cause = error ? error.get() : nullptr;
+        if (const auto* advanced = dynamic_cast<const AdvancedError*>(cause); advanced && advanced->cause())
+            cause = advanced->cause();
+        std::string reason = cause ? cause->message() : "it did not load";
+        std::ranges::replace(reason, '\n', ' ');
+        if (file && mayBeAbsent(*file)) {
+            Logger::warn(fmt::format("Going on without {}: {}", file->path(), reason), LOG_TAG);
+            continue;
+        }
+        Runtime::current().fail(
+            fmt::format("Cannot start from {}: {}", file ? file->path() : "the content", reason));
+        return false;
+    }
+    return true;
 }
 
 void Program::initGame() {

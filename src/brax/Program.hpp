@@ -77,6 +77,8 @@ private:
     void noteUncaughtError(const platform::UncaughtErrorEvent& event);
     void rslLoader_onLoaded();
     void startGame();
+    /// Ends the start-up when a file of the content batch failed, unless it is one that may be absent.
+    bool checkContent() const;
     void giveUp(std::string_view source, const std::exception& error) const;
 
     Ref<BulkLoader> mRslLoader;

@@ -146,7 +146,7 @@ void Zirez::updateLiquidColor(int pH, platform::Sprite& layer) {
     constexpr platform::ColorTransform BASE{1, 0.5, 0.7, 1, 30, 0, 50};
     layer.child<platform::DisplayObject>("mount_mc")
         .setColorTransform(pH <= 4    ? ACID
-                           : pH >= 14 ? BASE
+                           : pH >= 12 ? BASE
                                       : platform::ColorTransform{});
 }
 

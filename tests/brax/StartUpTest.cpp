@@ -134,8 +134,8 @@ TEST_F(StartUpTest, FindsItsImageInASubfolderWhateverThatIsCalled) {
     program->dispose();
 }
 
-TEST_F(StartUpTest, GoesOnWithoutFilesThatTheGameDoesNotNeedButWaitsForTheRest) {
-    fs::remove(folder.path() / "content/data/notes.txt");
+TEST_F(StartUpTest, GoesOnWithoutFilesThatMayBeAbsentButWaitsForTheRest) {
+    fs::remove(folder.path() / "build.txt");
     folder.write("SerialMetadata.kcz", "damaged");
     const auto slow = make<BulkLoader>(1, TimeSpan(500));
     slow->add(make<TextLoader>("build.txt"));
@@ -145,7 +145,15 @@ TEST_F(StartUpTest, GoesOnWithoutFilesThatTheGameDoesNotNeedButWaitsForTheRest) 
     EXPECT_FALSE(program->game());
     host.runFor(300);
     EXPECT_TRUE(program->game());
-    EXPECT_THAT(program->shown, Contains("Failed to load VFS:/content/data/notes.txt").Times(1));
+    EXPECT_THAT(program->shown, Contains("Failed to load VFS:/build.txt").Times(1));
+    EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr("[Program] Going on without VFS:/build.txt"),
+                                          Not(HasSubstr("\n")))));
+}
+
+TEST_F(StartUpTest, AnyOtherFileThatFailsEndsTheProgramWithItsName) {
+    fs::remove(folder.path() / "content/data/notes.txt");
+    expectRefusal("Cannot start from VFS:/content/data/notes.txt");
+    EXPECT_FALSE(preloader->program()->game());
 }
 
 TEST_F(StartUpTest, AMissingImageEndsTheProgram) {

@@ -88,6 +88,14 @@ TEST_F(ContentTest, EveryPageAndObjectiveIsSpokenAndShownOnTheTablet) {
     hearEveryLevel();
 }
 
+TEST_F(ContentTest, TheCouplersLessonSaysWhyItsCubeCannotBePushed) {
+    game.openLevel("tut_3ID");
+    std::vector<std::string> texts;
+    collectTexts(guide()->clip("switch_mc"), texts);
+    EXPECT_THAT(texts, testing::Contains(testing::AllOf(testing::HasSubstr("can't be pushed"),
+                                                        testing::HasSubstr("a wall is behind it"))));
+}
+
 TEST_F(ContentTest, TheMinigamesLessonIsSpokenAndShown) {
     game.openLevel("11ID");
     game.sounds.clear();

@@ -2,6 +2,9 @@
 
 #include "brax/audio/SoundManager.hpp"
 #include "platform/data/ByteArray.hpp"
+#include "platform/io/Files.hpp"
+#include "support/GameCopy.hpp"
+#include "support/LogRecorder.hpp"
 #include "zolt/GameTest.hpp"
 #include "zolt/ui/screens/LaunchScreen.hpp"
 
@@ -88,6 +91,40 @@ TEST(Tablet, FillsTheScreenAndIsSilentWithoutTheFocus) {
     game.host().setFocused(false);
     game.host().setFocused(true);
     EXPECT_EQ(brax::SoundManager::volume(), 0) << "the player's own muting holds";
+}
+
+TEST(ZirezStartUp, AContentFileThatFailsEndsTheStartWithItsName) {
+    namespace fs = std::filesystem;
+    const std::string configuration =
+        platform::readFile(tests::buildFolder() / "dist" / tests::GameCopy::CONFIG);
+    const std::pair<const char*, const char*> cases[] = {
+        {"content/shared/Art.vmo", nullptr},
+        {"content/shared/Art.vmo", "damaged"},
+        {"content/data/levels/tut_3ID.zlv", nullptr},
+        {"content/ui/screens/LaunchScreen.vmo", nullptr},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const tests::GameCopy folder(configuration);
+        fs::remove(folder.path() / name);
+        if (bytes) folder.write(name, bytes);
+        tests::TestGame game({.host = {.programFolder = folder.path()}});
+        game.host().runFor(3000);
+        EXPECT_EQ(platform::Runtime::current().exitCode(), 1);
+        EXPECT_THAT(game.takeFaults(), testing::ElementsAre(testing::AllOf(
+                                           testing::HasSubstr(std::string("Cannot start from VFS:/") + name),
+                                           testing::Not(testing::HasSubstr("\n")))));
+    }
+}
+
+TEST(ZirezStartUp, GoesOnWithoutTheFilesThatMayBeAbsent) {
+    const tests::GameCopy folder(platform::readFile(tests::buildFolder() / "dist" / tests::GameCopy::CONFIG));
+    std::filesystem::remove(folder.path() / "build.txt");
+    std::filesystem::remove(folder.path() / "SerialMetadata.kcz");
+    tests::LogRecorder log;
+    tests::TestGame game({.host = {.programFolder = folder.path()}});
+    game.awaitTitle();
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Going on without VFS:/build.txt")));
 }
 
 } // namespace

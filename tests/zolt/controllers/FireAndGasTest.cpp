@@ -3,6 +3,7 @@
 #include "zolt/RoomTest.hpp"
 #include "zolt/controllers/flammability/Gas.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
 
 namespace tests {
 
@@ -35,6 +36,22 @@ TEST_F(FireAndGasTest, FireSpreadsAlongOpenPaths) {
         {"a burnt block opens the way", "A S0 . fB0 w / . . . . L", "right, down, right, right, right",
          "won"},
     });
+}
+
+TEST_F(FireAndGasTest, AFireLitByTheBuildBesideTheStartHurtsAtOnceAndOnEveryAttempt) {
+    open("A f* . L");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        awaitAttempt(attempt);
+        player().awaitRest();
+        EXPECT_EQ(board(), "hurt deathFire") << attempt;
+        host.tapKey(KeyCodes::RIGHT);
+        host.runFor(300);
+        EXPECT_EQ(player().tile(0, 0).hasAvatar, true) << "the keys wait for the next attempt";
+    }
+    awaitAttempt(3);
+    openMenu();
+    game.click(room().lvlSelectBtn());
+    game.awaitScreen<zolt::LevelSelectScreen>();
 }
 
 TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
@@ -71,6 +88,10 @@ TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {
         {"it follows a pushed cube", "- A - / f c ^. / - . -", "gas 0 1, down",
          "avatar 1,1 cube 1,2 gas 1,0 0,1 1,1 2,1"},
         {"onto a flame", "- A - / f c * / - . -", "gas 0 1, down", "hurt deathFire"},
+        {"from the cells that it covers when a cube stands on its start", "A c f . / - . ^. c . / - - - .",
+         "gas 2 0, right, down, right, right", "avatar 3,1 cube 2,0 4,1 gas 0,0 1,0 2,0 3,0 1,1 2,1 3,1 3,2"},
+        {"and so onto a flame", "A c f . / - . ^. c . / - - - *", "gas 2 0, right, down, right, right",
+         "hurt deathFire"},
     });
 }
 

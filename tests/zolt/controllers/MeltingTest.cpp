@@ -49,6 +49,15 @@ TEST_F(MeltingTest, TheMergedPuddleComesLastAndIsDrawnAsOneShape) {
     EXPECT_EQ(room().content().clip("liquidLayer_mc").numChildren(), 4);
 }
 
+TEST_F(MeltingTest, EveryPuddleThatHurtsByItsBaseLooksBasic) {
+    open("A p4 p5 p11 p12 p13 b");
+    std::vector<double> greens;
+    for (int x = 1; x <= 6; ++x)
+        greens.push_back(player().tile(x, 0).myLiquidHolder->mount1MC().colorTransform().greenMultiplier);
+    EXPECT_THAT(greens, testing::ElementsAre(1, 1, 1, 0.5, 0.5, 0.5));
+    EXPECT_EQ(player().tile(1, 0).myLiquidHolder->mount1MC().colorTransform().blueMultiplier, 0.3);
+}
+
 TEST_F(MeltingTest, GasCanCrossTheCellOfAMeltedCube) {
     open("A |f c .");
     EXPECT_EQ(play("melt 2 0 neutral, gas 1 0"), "avatar 0,0 neutral 2,0 gas 1,0 2,0 3,0");

@@ -39,6 +39,7 @@ TEST_F(MovementTest, StepsPushAndPull) {
         {"an inner wall closes both sides", "A |. / . .", "right, down, right, up, left", "avatar 1,0"},
         {"a block is a wall", "A w", "right", "avatar 0,0 wood 1,0"},
         {"a gap without walls is crossed", "A ~ ~ .", "right", "avatar 3,0"},
+        {"but not into a block beyond it", "A ~ w .", "right", "avatar 0,0 wood 2,0"},
         {"a push", "A c a", "right", "avatar 1,0 cube 2,0 acidic 2,0"},
         {"no push into a cube", "A c c .", "right", "avatar 0,0 cube 1,0 2,0"},
         {"no push into a block", "A c w", "right", "avatar 0,0 cube 1,0 wood 2,0"},

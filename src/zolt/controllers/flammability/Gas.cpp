@@ -61,9 +61,15 @@ void Gas::cover(TileCtrl& tile) {
     tilesSpanned.add(&tile);
 }
 
+// From the start, and later from every cell that it covers and that no cube has taken since.
 void Gas::spread() {
+    std::vector<TileCtrl*> sources;
+    for (TileCtrl* tile : tilesSpanned)
+        if (!tile->isOccupied()) sources.push_back(tile);
+    if (tilesSpanned.isEmpty()) sources.push_back(&mStartTile);
     for (const auto& tile : GameplayScreen::instance()->allTileCtrls()) {
-        if (!RecursionUtils::reaches(*tile, mStartTile)) continue;
+        const auto reaches = [&](TileCtrl* source) { return RecursionUtils::reaches(*tile, *source); };
+        if (std::ranges::none_of(sources, reaches)) continue;
         if (!tile->isOccupied() && !tile->hasFlammableGas) cover(*tile);
         if (tile->hasCube && !mCubeTiles.contains(tile.get())) mCubeTiles.add(tile.get());
         if (tile->hasBurnie && !mBlockTiles.contains(tile.get())) mBlockTiles.add(tile.get());

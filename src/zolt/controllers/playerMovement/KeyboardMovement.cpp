@@ -88,12 +88,15 @@ void KeyboardMovement::tabletMoveDir(const std::string& dir) {
 void KeyboardMovement::moveDirection(std::string dir) {
     mHeldDirection = dir;
     if (walkTween || !canMove(dir)) return;
+    TileCtrl* next = buildTravelList(dir);
+    // Across a gap a block has no neighbour link to be seen by, but it stands in the way all the same.
+    if (next && next->hasBurnie) return;
     turnTo(dir);
-    if (TileCtrl* next = nearestTile(dir)) startStep(*next);
+    if (next) startStep(*next);
 }
 
 // A step crosses a gap in the floor that no wall closes.
-TileCtrl* KeyboardMovement::nearestTile(std::string_view dir) const {
+TileCtrl* KeyboardMovement::buildTravelList(std::string_view dir) const {
     const TileData& start = avatar().currTile->data;
     const Cell next = *getNeighborCoordsByDir(*avatar().currTile, dir);
     const Cell step{next.x - start.gridX, next.y - start.gridY};
@@ -104,6 +107,10 @@ TileCtrl* KeyboardMovement::nearestTile(std::string_view dir) const {
 
 void KeyboardMovement::continueRun() {
     resetWalkTween();
+    updateNewDirection();
+}
+
+void KeyboardMovement::updateNewDirection() {
     if (isInUse()) moveDirection(mHeldDirection);
 }
 

@@ -37,7 +37,10 @@ private:
     void onKeyUp(const platform::KeyboardEvent& event);
     void releaseOnMobile();
     void moveDirection(std::string dir);
-    TileCtrl* nearestTile(std::string_view dir) const;
+    /// The nearest cell with a floor in that direction, or null.
+    TileCtrl* buildTravelList(std::string_view dir) const;
+    /// Goes on in the direction of the key that is held, if one is.
+    void updateNewDirection();
 
     const MouseMovement* mMouse = nullptr;
     /// Empty when none is. One is enough, since each key that goes down lets go of the one before.

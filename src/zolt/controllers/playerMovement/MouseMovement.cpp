@@ -47,34 +47,34 @@ void MouseMovement::resume() {
     listen();
 }
 
-void MouseMovement::onTileDown(const TileCtrl& target) {
+void MouseMovement::onTileDown(const TileCtrl& targetTile) {
     // The step of a tapped key outlasts the key, and two walks at once would tear the avatar from its cell.
-    if (target.hasCube || walkTween || mKeyboard->isInUse() || mKeyboard->walkTween) return;
-    const std::string dir = directionBetween(avatar().currTile->data, target.data);
+    if (targetTile.hasCube || walkTween || mKeyboard->isInUse() || mKeyboard->walkTween) return;
+    const std::string dir = directionBetween(avatar().currTile->data, targetTile.data);
     if (dir.empty()) return;
     mUpHappened = false;
     if (!canMove(dir)) return;
     turnTo(dir);
-    findTravelTilesBetween(target);
-    if (!mTilesToTravel.isEmpty()) takeNextStep();
+    findTravelTilesBetween(targetTile);
+    if (!tilesToTravel.isEmpty()) takeNextStep();
 }
 
 // A gap in the floor ends the run.
-void MouseMovement::findTravelTilesBetween(const TileCtrl& target) {
-    mTilesToTravel.clear();
-    for (TileCtrl* tile = avatar().currTile; !tile->equals(target);) {
+void MouseMovement::findTravelTilesBetween(const TileCtrl& targetTile) {
+    tilesToTravel.clear();
+    for (TileCtrl* tile = avatar().currTile; !tile->equals(targetTile);) {
         tile = tile->getNeighborByDirection(currDir());
         if (!tile) return;
-        mTilesToTravel.add(tile);
+        tilesToTravel.add(tile);
     }
 }
 
 void MouseMovement::takeNextStep() {
-    if (startStep(*mTilesToTravel.popFront())) setOverlayInput(false);
+    if (startStep(*tilesToTravel.popFront())) setOverlayInput(false);
 }
 
 void MouseMovement::continueRun() {
-    if (mUpHappened || mTilesToTravel.isEmpty() || !canMove(currDir()))
+    if (mUpHappened || tilesToTravel.isEmpty() || !canMove(currDir()))
         resetWalkTween();
     else
         takeNextStep();

@@ -23,6 +23,9 @@ public:
     /// Whether it walks.
     bool isInUse() const { return walkTween != nullptr; }
 
+    /// What is left of the run, in walking order.
+    brax::List<TileCtrl*> tilesToTravel;
+
 protected:
     void setUp() override;
     void continueRun() override;
@@ -30,15 +33,13 @@ protected:
 
 private:
     void listen();
-    void onTileDown(const TileCtrl& target);
+    void onTileDown(const TileCtrl& targetTile);
     void onTileUp() { mUpHappened = true; }
-    void findTravelTilesBetween(const TileCtrl& target);
+    void findTravelTilesBetween(const TileCtrl& targetTile);
     void takeNextStep();
 
     Ref<TileList> mTiles;
     const KeyboardMovement* mKeyboard;
-    /// What is left of the run, in walking order.
-    brax::List<TileCtrl*> mTilesToTravel;
     bool mUpHappened = true;
 };
 

@@ -22,9 +22,8 @@ namespace {
 
 using Dir = DirectionUtils;
 
-/// "move1" to "move4", or the like.
-void playOneOfFour(const std::string& stem) {
-    SoundManager::play(stem + brax::List<std::string>{"1", "2", "3", "4"}.getRandom());
+void playOneOf(const brax::List<std::string>& sounds) {
+    SoundManager::play(sounds.getRandom());
 }
 
 /// Gas that lay under a pulled cube reaches out to the cells around it.
@@ -61,28 +60,28 @@ bool PlayerMovement::canShift(const CubeCtrl* cube, const TileCtrl& from, std::s
 }
 
 bool PlayerMovement::canPush(const TileCtrl* dest, const TileCtrl& from, std::string_view dir) const {
-    return dest && !dest->hasCube && canShift(mCurrPushCube.get(), from, dir);
+    return dest && !dest->hasCube && canShift(currPushCube.get(), from, dir);
 }
 
 bool PlayerMovement::canPull(const TileCtrl& from, std::string_view dir) const {
-    return canShift(mCurrPullCube.get(), from, dir);
+    return canShift(currPullCube.get(), from, dir);
 }
 
 bool PlayerMovement::tryPushCode(TileCtrl* dest, std::string_view dir) {
     if (!canPush(dest, *mAvatar->currTile, dir)) return false;
     shiftCube(*dest, Shift::PUSH);
-    playOneOfFour("pushPull");
+    playOneOf(pushPullSounds);
     return true;
 }
 
 void PlayerMovement::tryPullCode(std::string_view dir) {
     if (!GameData::COUPLE_MODE_ON || !canPull(*mAvatar->currTile, dir)) return;
     shiftCube(*mAvatar->currTile, Shift::PULL);
-    playOneOfFour("pushPull");
+    playOneOf(pushPullSounds);
 }
 
 void PlayerMovement::shiftCube(TileCtrl& dest, Shift mode) {
-    const auto& cube = mode == Shift::PUSH ? mCurrPushCube : mCurrPullCube;
+    const auto& cube = mode == Shift::PUSH ? currPushCube : currPullCube;
     if (!cube) return;
     TileCtrl& freed = *cube->parentTile;
     freed.hasCube = false;
@@ -103,7 +102,7 @@ void PlayerMovement::turnTo(const std::string& dir) {
 
 bool PlayerMovement::startStep(TileCtrl& next) {
     if (next.hasCube) {
-        mCurrPushCube = refTo(getCubeByGridIdx(next.data.gridX, next.data.gridY));
+        currPushCube = refTo(getCubeByGridIdx(next.data.gridX, next.data.gridY));
         if (!tryPushCode(next.getNeighborByDirection(mCurrDir), mCurrDir)) {
             resetWalkTween();
             return false;
@@ -111,15 +110,15 @@ bool PlayerMovement::startStep(TileCtrl& next) {
     }
     const TileCtrl* behind = mAvatar->currTile->getNeighborByDirection(Dir::opposite(mCurrDir));
     if (behind && behind->hasCube) {
-        mCurrPullCube = refTo(getCubeByGridIdx(behind->data.gridX, behind->data.gridY));
+        currPullCube = refTo(getCubeByGridIdx(behind->data.gridX, behind->data.gridY));
         tryPullCode(mCurrDir);
     }
-    walkTo(next);
+    tweenBetween(next);
     return true;
 }
 
-void PlayerMovement::walkTo(TileCtrl& next) {
-    mCurrEndTile = &next;
+void PlayerMovement::tweenBetween(TileCtrl& next) {
+    currEndTile = &next;
     mAvatar->act("move");
 
     const bool sideways = mCurrDir == Dir::LEFT || mCurrDir == Dir::RIGHT;
@@ -132,12 +131,12 @@ void PlayerMovement::walkTo(TileCtrl& next) {
 
 TileCtrl& PlayerMovement::arrive() {
     mAvatar->currTile->hasAvatar = false;
-    mAvatar->currTile = mCurrEndTile;
-    mCurrEndTile->hasAvatar = true;
-    playOneOfFour("move");
+    mAvatar->currTile = currEndTile;
+    currEndTile->hasAvatar = true;
+    playOneOf(playerMoveSounds);
     for (const auto& dispenser : GameplayScreen::instance()->dispensers)
-        dispenser->followAvatar(*mCurrEndTile);
-    return *mCurrEndTile;
+        dispenser->followAvatar(*currEndTile);
+    return *currEndTile;
 }
 
 void PlayerMovement::onWalkTweenFinished() {

@@ -31,6 +31,14 @@ public:
     brax::Action<> onWin;
     /// The walk of the present step; null while idle.
     Ref<brax::PropTween> walkTween;
+    /// The cubes that the present or the last step pushed and pulled.
+    Ref<CubeCtrl> currPushCube;
+    Ref<CubeCtrl> currPullCube;
+    /// The cell that the present step ends on.
+    TileCtrl* currEndTile = nullptr;
+    /// One is picked at random for each push or pull, and for each arrival.
+    const brax::List<std::string> pushPullSounds{"pushPull1", "pushPull2", "pushPull3", "pushPull4"};
+    const brax::List<std::string> playerMoveSounds{"move1", "move2", "move3", "move4"};
 
     // These only detach and attach the input; a step under way goes on.
     virtual void pause() {}
@@ -67,16 +75,13 @@ protected:
 
 private:
     static bool canShift(const CubeCtrl* cube, const TileCtrl& from, std::string_view dir);
-    void walkTo(TileCtrl& next);
+    void tweenBetween(TileCtrl& next);
     void onWalkTweenFinished();
     TileCtrl& arrive();
 
     Ref<AvatarCtrl> mAvatar;
     const CubeList& mCubes;
     std::string mCurrDir;
-    TileCtrl* mCurrEndTile = nullptr;
-    Ref<CubeCtrl> mCurrPushCube;
-    Ref<CubeCtrl> mCurrPullCube;
 };
 
 } // namespace zolt

@@ -88,10 +88,11 @@ void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
     for (const auto& tile : *mTileCtrls) tile->findAllSurrounding();
     GridUtils::findAllOpenings();
 
+    // A burner that no switch controls lights now, and its fire must find the avatar.
+    avatar->currTile->hasAvatar = true;
     pairBurners();
     for (const auto& dispenser : dispensers) dispenser->followAvatar(*avatar->currTile);
     initOtherStuff();
-    avatar->currTile->hasAvatar = true;
     forecastArt();
 }
 
@@ -207,7 +208,7 @@ void GameplayScreen::initOtherStuff() {
         movement->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
         movement->onWin.addDelegate(this, &GameplayScreen::onSuccess);
     }
-    if (mMenuIsOpen) pauseMovement();
+    if (mMenuIsOpen || !mHurt.empty()) pauseMovement();
 
     liquidChange = make<LiquidChange>(liquidLayer(), mPuddles);
     liquidChange->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);

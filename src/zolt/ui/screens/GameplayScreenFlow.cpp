@@ -66,6 +66,8 @@ void GameplayScreen::ouchTimerComplete() {
     VoiceOver::stop();
     rebuild();
     showFader("recovering");
+    // A hurt of the build itself waits for the fader to lift, as every other does.
+    mAvatarOuchTimer->reset();
     GameData::somethingOverScreen = true;
 }
 
