@@ -67,7 +67,7 @@ void GameplayScreen::ouchTimerComplete() {
     rebuild();
     showFader("recovering");
     // A hurt of the build itself waits for the fader to lift, as every other does.
-    mAvatarOuchTimer->reset();
+    avatarOuchTimer->reset();
     GameData::somethingOverScreen = true;
 }
 
