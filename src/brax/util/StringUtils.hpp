@@ -47,8 +47,8 @@ public:
     static std::string capitalize(std::string_view text);
 
     /// Replaces the first occurrence until the text no longer changes, so occurrences that a replacement
-    /// creates are replaced too. A replacement that contains the pattern, or keeps creating it, is an
-    /// error.
+    /// creates are replaced too. A replacement that contains the pattern, or that keeps creating it for
+    /// longer than the text's size allows, is an error.
     static std::string replaceAll(std::string text, std::string_view pattern, std::string_view replacement);
     static std::string replaceAll(std::string text, const platform::Regex& pattern,
                                   std::string_view replacement);
