@@ -52,11 +52,13 @@ std::string StringUtils::getDateTimeString(const Date& date, bool withWeekday, b
 bool StringUtils::isNumber(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     bool seenPoint = false;
+    bool seenDigit = false;
     for (const char c : text) {
         if (c == ',') throw Error(", is not supported!");
         if (c == '.' ? std::exchange(seenPoint, true) : c < '0' || c > '9') return false;
+        seenDigit = seenDigit || c != '.';
     }
-    return true;
+    return seenDigit;
 }
 
 std::string StringUtils::toNumericString(double value, int decimals) {

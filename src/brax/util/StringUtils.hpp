@@ -23,7 +23,7 @@ public:
     static std::string getDateTimeString(const Date& date = Date(), bool withWeekday = true,
                                          bool withTime = true);
 
-    /// Digits with an optional leading "-" and one "."; a "," is an error.
+    /// At least one digit, with an optional leading "-" and one "."; a "," is an error.
     static bool isNumber(std::string_view text);
     /// With thousands commas, and the fraction cut or padded to `decimals` unless that is negative.
     static std::string toNumericString(double value, int decimals = -1);
