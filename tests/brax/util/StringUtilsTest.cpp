@@ -36,7 +36,8 @@ TEST(StringUtilsTest, FormatsDatesAndNumbers) {
 
 TEST(StringUtilsTest, RecognisesNumbersBooleansAndLetters) {
     for (const char* text : {"-1.5", ".5", "7", "3."}) EXPECT_TRUE(S::isNumber(text)) << text;
-    for (const char* text : {"", "-", ".", "-.", "1-", "1.2.3", "1e3"}) EXPECT_FALSE(S::isNumber(text)) << text;
+    for (const char* text : {"", "-", ".", "-.", "1-", "1.2.3", "1e3"})
+        EXPECT_FALSE(S::isNumber(text)) << text;
     for (const char* text : {"True", " 1 ", "0x10", "2.5"}) EXPECT_TRUE(S::parseBoolean(text)) << text;
     for (const char* text : {"yes", "0", "-1", ""}) EXPECT_FALSE(S::parseBoolean(text)) << text;
     EXPECT_TRUE(S::isUpperCase("É1") && !S::isLowerCase("É1") && S::isLowerCase("1"));
