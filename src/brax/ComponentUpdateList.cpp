@@ -11,7 +11,8 @@ void ComponentUpdateList::update(TimeSpan& dt) {
 }
 
 void ComponentUpdateList::draw() {
-    for (std::size_t i = 0; i < count(); ++i) {
+    // The live sequence, ended members and all: `count` leaves those out.
+    for (std::size_t i = 0; i < iterator().size(); ++i) {
         auto* drawable = iterator()[i].as<IDrawableGameComponent>();
         if (drawable && drawable->enabled()) drawable->draw();
     }

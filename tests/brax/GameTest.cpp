@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "brax/ComponentUpdateList.hpp"
 #include "brax/IDrawableGameComponent.hpp"
 #include "support/TestRuntime.hpp"
 
@@ -55,6 +56,20 @@ TEST_F(GameTest, UpdatesBackwardsAndDrawsForwardsWhatIsEnabled) {
     EXPECT_EQ(frame(), "update1 draw1 ");
     game->removeComponent(first.get());
     EXPECT_EQ(frame(), "");
+}
+
+TEST(ComponentUpdateList, DrawsEveryMemberThatHasNotEndedInTheOrderAdded) {
+    std::string log;
+    auto gone = make<Component>("0", log);
+    const auto second = make<Component>("2", log);
+    const auto third = make<Component>("3", log);
+    ComponentUpdateList list;
+    list.add(gone.get());
+    list.add(second.get());
+    list.add(third.get());
+    gone = nullptr;
+    list.draw();
+    EXPECT_EQ(log, "draw2 draw3 ");
 }
 
 TEST_F(GameTest, NeitherAPauseNorAStallReachesTheComponentsAsTime) {

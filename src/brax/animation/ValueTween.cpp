@@ -1,5 +1,7 @@
 #include "brax/animation/ValueTween.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "brax/diagnostics/Diagnostics.hpp"
@@ -19,7 +21,12 @@ void ValueTween::setDuration(double seconds) {
 
 void ValueTween::setTime(double seconds) {
     const bool passesEnd = seconds > mDuration;
-    mTime = !passesEnd ? seconds : mLooping ? seconds - mDuration : mDuration;
+    if (!passesEnd)
+        mTime = seconds;
+    else if (!mLooping)
+        mTime = mDuration;
+    else // a frame longer than a lap still lands inside the duration
+        mTime = mDuration > 0 ? std::fmod(seconds, mDuration) : 0;
     setValue(mEaseFunc(mTime, mBegin, mFinish - mBegin, mDuration));
     if (!passesEnd) return;
 

@@ -108,8 +108,7 @@ SoundSource SoundManager::getSound(const Value& id) {
 
 bool SoundManager::hasSound(const Value& id) {
     try {
-        resolveSound(id);
-        return true;
+        return bool(resolveSound(id));
     } catch (const Error&) {
         return false;
     }

@@ -48,7 +48,7 @@ public:
     }
 
     static SoundSource getSound(const Value& id);
-    /// False when resolving the id fails.
+    /// True only where `getSound` would give a sound: false when resolving fails or gives nothing.
     static bool hasSound(const Value& id);
 };
 

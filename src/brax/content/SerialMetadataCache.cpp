@@ -9,9 +9,16 @@ namespace {
 
 using Cache = StringMap<Ref<SerialMetadata>>;
 
+bool sDisposed = false;
+
 Cache& cache() {
     static Cache descriptions;
     return descriptions;
+}
+
+Cache& liveCache() {
+    if (sDisposed) throw Error("The serial metadata cache has been disposed.");
+    return cache();
 }
 
 } // namespace
@@ -21,21 +28,28 @@ void SerialMetadataCache::registerTypes() {
 }
 
 Ref<SerialMetadata> SerialMetadataCache::retrieve(ClassRef type) {
-    if (!cache().getValue(type.name())) cache().setValue(type.name(), SerialMetadata::build(type));
-    return cache().getValue(type.name());
+    Cache& descriptions = liveCache();
+    if (!descriptions.getValue(type.name())) descriptions.setValue(type.name(), SerialMetadata::build(type));
+    return descriptions.getValue(type.name());
 }
 
 Value SerialMetadataCache::save() {
-    return cache().toObject();
+    return liveCache().toObject();
 }
 
 void SerialMetadataCache::load(const Value& saved) {
+    Cache& descriptions = liveCache();
     if (saved.classRef() != classOf<Object>()) throw platform::TypeError("This is no serial metadata cache.");
-    cache() = Cache::fromObject(saved);
+    descriptions = Cache::fromObject(saved);
 }
 
 void SerialMetadataCache::flush() {
     cache().clear();
+}
+
+void SerialMetadataCache::dispose() {
+    flush();
+    sDisposed = true;
 }
 
 } // namespace brax

@@ -12,6 +12,7 @@ public:
     /// Registers the aliases that a saved cache needs in order to be written or read.
     static void registerTypes();
 
+    /// After `dispose`, this and the two below are errors.
     static Ref<SerialMetadata> retrieve(ClassRef type);
 
     /// The cache as a plain object, which `load` takes.
@@ -20,7 +21,8 @@ public:
     static void load(const Value& saved);
 
     static void flush();
-    static void dispose() { flush(); }
+    /// Drops the cache for good.
+    static void dispose();
 };
 
 } // namespace brax

@@ -130,7 +130,7 @@ void DisplayUtils::reparentObject(const Ref<DisplayObject>& object, Sprite& newP
 }
 
 Matrix DisplayUtils::getRelativeMatrix(const DisplayObject& object, const DisplayObject& space) {
-    return space.concatenatedMatrix().inverted().then(object.concatenatedMatrix());
+    return object.concatenatedMatrix().then(space.concatenatedMatrix().inverted());
 }
 
 Matrix DisplayUtils::copyTransform(const DisplayObject& source, DisplayObject& target, bool withTranslation) {

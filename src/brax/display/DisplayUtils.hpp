@@ -52,7 +52,7 @@ public:
                                                const DisplayObject& target);
     /// The object's origin stays where it is on the stage.
     static void reparentObject(const Ref<DisplayObject>& object, Sprite& newParent);
-    /// The inverse of the space's way to the stage, followed by the object's.
+    /// The object's way to the stage, followed by the way from the stage into the space.
     static platform::Matrix getRelativeMatrix(const DisplayObject& object, const DisplayObject& space);
     static platform::Matrix copyTransform(const DisplayObject& source, DisplayObject& target,
                                           bool withTranslation = false);

@@ -47,7 +47,7 @@ std::size_t ListBase::randomIndex(std::size_t count) {
 }
 
 std::size_t ListBase::shuffleIndex(std::size_t last) {
-    return static_cast<std::size_t>(MathUtils::randInt(0, static_cast<int>(last)));
+    return randomIndex(last + 1);
 }
 
 ListBase::Order ListBase::sortedOrder(std::size_t count, const GoesBefore& goesBefore) {

@@ -33,16 +33,23 @@ TimeSpan TimeSpan::fromParts(double days, double hours, double minutes, double s
 }
 
 TimeSpan TimeSpan::fromString(std::string_view text) {
+    // From its "P" to the end of the text, with at least one part, and a part after any "T"; only the
+    // seconds may have a fraction.
     static const platform::Regex grammar(
-        R"(P(?:(\d+)Y)?(?:(\d+)M)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+)S)?)?)");
+        R"(P(?:(\d+)Y)?(?:(\d+)M)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?)?$)");
     constexpr std::array SECONDS_PER_PART{31557600, 2629800, 86400, 3600, 60, 1};
 
     const auto match = grammar.exec(text);
-    if (!match)
-        Diagnostics::fail(fmt::format("Input string does not match the required time format: '{}'", text));
+    bool hasPart = false;
     double seconds = 0;
-    for (std::size_t i = 0; i < SECONDS_PER_PART.size(); ++i)
-        seconds += parseNumber(match->group(i + 1).value_or("")) * SECONDS_PER_PART[i];
+    for (std::size_t i = 0; match && i < SECONDS_PER_PART.size(); ++i) {
+        if (const auto part = match->group(i + 1)) {
+            hasPart = true;
+            seconds += parseNumber(*part) * SECONDS_PER_PART[i];
+        }
+    }
+    if (!hasPart || match->group(0)->ends_with('T'))
+        Diagnostics::fail(fmt::format("Input string does not match the required time format: '{}'", text));
     return TimeSpan(seconds * 1000);
 }
 

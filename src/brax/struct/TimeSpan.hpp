@@ -16,7 +16,7 @@ public:
     explicit TimeSpan(double milliseconds = 0) : mTotalMilliseconds(milliseconds) {}
     static TimeSpan fromParts(double days = 0, double hours = 0, double minutes = 0, double seconds = 0,
                               double milliseconds = 0);
-    /// Reads a duration such as "P1DT2H".
+    /// Reads a duration such as "P1DT2H" or "PT1.5S", from its "P" on; a malformed one is an error.
     static TimeSpan fromString(std::string_view text);
 
     int ticks() const;

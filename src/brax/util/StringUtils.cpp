@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <limits>
 
 #include "brax/util/UrlUtils.hpp"
 #include "platform/data/Numbers.hpp"
@@ -21,11 +22,13 @@ constexpr std::array WEEKDAYS{"Sunday", "Monday", "Tuesday", "Wednesday", "Thurs
 constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
                             "July",    "August",   "September", "October", "November", "December"};
 
-/// How many more steps than the text has bytes a replacing loop may take before it counts as endless.
-constexpr std::size_t SPARE_STEPS = 10'000;
-
 [[noreturn]] void failEndless(std::string_view operation) {
     throw Error(fmt::format("{} would never end: its replacement creates what it replaces.", operation));
+}
+
+std::size_t saturatingProduct(std::size_t a, std::size_t b) {
+    std::size_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::size_t>::max() : product;
 }
 
 } // namespace
@@ -49,11 +52,13 @@ std::string StringUtils::getDateTimeString(const Date& date, bool withWeekday, b
 bool StringUtils::isNumber(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     bool seenPoint = false;
+    bool seenDigit = false;
     for (const char c : text) {
         if (c == ',') throw Error(", is not supported!");
         if (c == '.' ? std::exchange(seenPoint, true) : c < '0' || c > '9') return false;
+        seenDigit = seenDigit || c != '.';
     }
-    return true;
+    return seenDigit;
 }
 
 std::string StringUtils::toNumericString(double value, int decimals) {
@@ -123,13 +128,16 @@ std::string StringUtils::capitalize(std::string_view text) {
 
 std::string StringUtils::replaceAll(std::string text, std::string_view pattern,
                                     std::string_view replacement) {
-    if (!replacement.empty() && replacement.find(pattern) != replacement.npos) failEndless("replaceAll");
+    if (replacement != pattern && replacement.find(pattern) != replacement.npos) failEndless("replaceAll");
     return replaceAll(std::move(text), Regex(Regex::escape(pattern)), replacement);
 }
 
 std::string StringUtils::replaceAll(std::string text, const Regex& pattern, std::string_view replacement) {
-    const std::size_t maxSteps = text.size() + SPARE_STEPS;
-    const std::size_t maxLength = (text.size() + 1) * (replacement.size() + 1) + SPARE_STEPS;
+    // Whether repeated replacement ends cannot be told in general, so the work is bounded by the text's
+    // size: the text may grow to every byte of it replaced once, and take as many rounds as it takes to
+    // move each byte of that past each byte of the text, which sorting by swaps needs.
+    const std::size_t maxLength = saturatingProduct(text.size() + 1, replacement.size() + 1);
+    const std::size_t maxSteps = saturatingProduct(maxLength + 1, text.size() + 1);
     for (std::size_t step = 0; step < maxSteps && text.size() <= maxLength; ++step) {
         std::string next = pattern.replaceFirst(text, replacement);
         if (next == text) return text;

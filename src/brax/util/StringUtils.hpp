@@ -23,7 +23,7 @@ public:
     static std::string getDateTimeString(const Date& date = Date(), bool withWeekday = true,
                                          bool withTime = true);
 
-    /// Digits with an optional leading "-" and one "."; a "," is an error.
+    /// At least one digit, with an optional leading "-" and one "."; a "," is an error.
     static bool isNumber(std::string_view text);
     /// With thousands commas, and the fraction cut or padded to `decimals` unless that is negative.
     static std::string toNumericString(double value, int decimals = -1);
@@ -47,8 +47,8 @@ public:
     static std::string capitalize(std::string_view text);
 
     /// Replaces the first occurrence until the text no longer changes, so occurrences that a replacement
-    /// creates are replaced too. A replacement that contains the pattern, or keeps creating it, is an
-    /// error.
+    /// creates are replaced too. A replacement that contains the pattern, or that keeps creating it for
+    /// longer than the text's size allows, is an error.
     static std::string replaceAll(std::string text, std::string_view pattern, std::string_view replacement);
     static std::string replaceAll(std::string text, const platform::Regex& pattern,
                                   std::string_view replacement);

@@ -32,6 +32,7 @@ void VFSFile::openAsync() {
     loader->onLoaded.addDelegate(this, &VFSFile::loader_onLoaded);
     loader->onProgress.addDelegate(this, &VFSFile::loader_onProgress);
     loader->onOpen.addDelegate(this, &VFSFile::loader_onOpen);
+    mError.reset();
     loader->load();
 }
 

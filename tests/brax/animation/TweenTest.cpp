@@ -47,6 +47,24 @@ TEST(ValueTween, LoopsAndTurnsBack) {
               "Assertion failed. Duration cannot be negative");
 }
 
+TEST(ValueTween, ALongFrameWrapsALoopIntoItsDuration) {
+    Object owner;
+    ValueTween tween(0, 1, 1, {}, true);
+    int laps = 0;
+    tween.onLoop.addDelegate(&owner, [&] { ++laps; });
+    feed(tween, 3250);
+    EXPECT_EQ(tween.time(), 0.25);
+    EXPECT_EQ(tween.value(), 0.25);
+    feed(tween, 1000);
+    EXPECT_EQ(tween.time(), 0.25);
+    EXPECT_TRUE(tween.isPlaying());
+    EXPECT_EQ(laps, 2);
+
+    ValueTween instant(0, 1, 0, {}, true);
+    feed(instant, 500);
+    EXPECT_EQ(instant.time(), 0);
+}
+
 TEST(PropTween, WritesTheNamedPropertiesOfItsTarget) {
     auto sprite = make<platform::Sprite>();
     const auto tweens = PropTween::buildTweens(sprite, {{"x", {100, 170}}, {"alpha", {1, 0}}}, 0.2);

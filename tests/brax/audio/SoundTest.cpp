@@ -92,8 +92,10 @@ TEST_F(SoundManagerTest, TellsOfSoundsThatPlayAndOfThoseThatCannot) {
     EXPECT_THAT(played, ElementsAre("click", "audio/music"));
     EXPECT_THAT(log.lines, ElementsAre("2 [SOUND] Missing sound audio"));
 
-    EXPECT_TRUE(SoundManager::hasSound("audio"));
+    EXPECT_TRUE(SoundManager::hasSound("click"));
+    EXPECT_FALSE(SoundManager::hasSound("audio"));
     EXPECT_EQ(errorOf([] { SoundManager::getSound("audio"); }), "Assertion failed. Sound is null");
+    EXPECT_FALSE(SoundManager::hasSound(7));
     EXPECT_EQ(errorOf([] { SoundManager::play("bang"); }),
               "Assertion failed. No matching file found for bang");
     EXPECT_EQ(errorOf([] { SoundManager::play(7); }), "sound is wrong type");

@@ -165,6 +165,21 @@ TEST_F(BinaryFormTest, ALoadedCacheReplacesTheBuiltDescriptions) {
     EXPECT_EQ(withProperties<Fruit>(Value::object({{"flavour", "sour"}}))->flavour, &Flavour::SOUR);
 }
 
+TEST_F(BinaryFormTest, ADisposedCacheAnswersNoMore) {
+    // The cache is the process's own, so it is disposed in a child process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SerialMetadataCache::retrieve(classOf<Fruit>());
+            SerialMetadataCache::dispose();
+            std::cerr << errorOf([] { SerialMetadataCache::retrieve(classOf<Fruit>()); }) << "; "
+                      << errorOf([] { encode(make<Fruit>()); });
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "^The serial metadata cache has been disposed.; The serial metadata cache has been disposed.$");
+}
+
 TEST_F(BinaryFormTest, DamagedRecordsAndCachesAreReadOrRefusedWithoutLeaks) {
     const std::string records = encode(fullBasket());
     const std::string cache = encode(SerialMetadataCache::save());

@@ -1,4 +1,5 @@
 #include "brax/PackedFolderTest.hpp"
+#include "brax/content/BulkLoader.hpp"
 #include "brax/content/loaders/AMFLoader.hpp"
 #include "brax/content/loaders/DisplayObjectLoader.hpp"
 #include "brax/content/loaders/OXMLLoader.hpp"
@@ -80,6 +81,28 @@ TEST_F(FileLoaderTest, ATransferErrorGoesToTheLoaderUnlessTheClassWideHookTakesI
         EXPECT_THAT(loader->lastError()->message(), HasSubstr(url));
         EXPECT_FALSE(loader->isLoading());
     }
+}
+
+TEST_F(FileLoaderTest, ALoadAddedAgainAfterAFailureIsNotCountedFailedWhileItRuns) {
+    const auto loader = make<TextLoader>("late.txt");
+    const auto batch = make<BulkLoader>();
+    int failures = 0;
+    batch->onError.addDelegate(this, [&] { ++failures; });
+    batch->add(loader);
+    batch->load();
+    host.runFor(100);
+    ASSERT_EQ(failures, 1);
+
+    folder.write("late.txt", "here now");
+    batch->add(loader);
+    batch->load();
+    EXPECT_TRUE(loader->isLoading());
+    EXPECT_FALSE(loader->lastError());
+    batch->load();
+    host.runFor(100);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(batch->isLoaded());
+    EXPECT_EQ(loader->data(), "here now");
 }
 
 TEST_F(FileLoaderTest, ASubscriberMayDropTheLoaderAtAnyEvent) {

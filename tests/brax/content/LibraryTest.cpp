@@ -173,4 +173,7 @@ TEST_F(LibraryTest, AFolderLoadsAsOneAndCompletesAlsoAfterAnError) {
     host.runFor(100);
     EXPECT_THAT(events, ElementsAre("loaded", "Failed to load VFS:/lib/catalog.kcz", "loaded"));
     EXPECT_TRUE(loader->lastError());
+    loader->unload();
+    loader->load();
+    EXPECT_FALSE(loader->lastError());
 }

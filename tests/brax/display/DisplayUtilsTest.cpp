@@ -65,6 +65,29 @@ TEST_F(DisplayUtilsTest, AReparentedObjectStaysWhereItWas) {
     EXPECT_EQ(inner->position(), (Point{-80, 20}));
 }
 
+TEST_F(DisplayUtilsTest, ACopiedTransformPutsTheTargetOverTheSource) {
+    const auto source = make<Sprite>();
+    source->setX(10);
+    source->setScaleX(2);
+    source->setRotation(90);
+    const auto parent = make<Sprite>();
+    parent->setX(100);
+    parent->setScaleY(0.5);
+    const auto target = make<Sprite>();
+    stage.addChild(source);
+    stage.addChild(parent);
+    parent->addChild(target);
+
+    DisplayUtils::copyTransform(*source, *target, true);
+    for (const Point local : {Point{}, Point{1, 0}, Point{0, 1}}) {
+        const Point want = source->localToGlobal(local);
+        const Point got = target->localToGlobal(local);
+        EXPECT_NEAR(got.x, want.x, 1e-9) << local.x << "," << local.y;
+        EXPECT_NEAR(got.y, want.y, 1e-9) << local.x << "," << local.y;
+    }
+    EXPECT_NEAR(target->localToGlobal({}).x, 10, 1e-9);
+}
+
 TEST(SpriteRenderer, ShowsWhatWasRenderedInOrderAndTouchesNothingElse) {
     SpriteRenderer renderer;
     std::map<char, Ref<Sprite>> sprites;

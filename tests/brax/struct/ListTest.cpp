@@ -112,6 +112,19 @@ TEST_F(ListTest, RandomOperationsLoseAndInventNothing) {
     EXPECT_EQ(list.sort().toString(), "1,2,3,4,5,6");
 }
 
+TEST_F(ListTest, AShuffleGivesEveryOrderAlike) {
+    // Each of the six orders should come 1000 times in 6000; a draw that favours the middle positions gives
+    // two of them 1500 times and the rest 750. The bound lies 3.5 standard deviations out.
+    platform::Random::seed(7);
+    std::map<std::string, int> seen;
+    for (int run = 0; run < 6000; ++run) ++seen[List<int>{1, 2, 3}.shuffle().toString()];
+    EXPECT_EQ(seen.size(), 6U);
+    for (const auto& [order, times] : seen) {
+        EXPECT_GT(times, 900) << order;
+        EXPECT_LT(times, 1100) << order;
+    }
+}
+
 TEST_F(ListTest, SortsOnFieldsAndBuildsMaps) {
     const auto item = [](int depth, const char* id) { return Value::object({{"depth", depth}, {"id", id}}); };
     List<> list{item(9, "B"), item(9, "a"), item(10, "c")};

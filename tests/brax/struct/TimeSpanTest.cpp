@@ -7,14 +7,18 @@
 namespace brax {
 namespace {
 
-TEST(TimeSpanTest, ReadsAsMuchOfADurationAsFitsTheGrammar) {
+TEST(TimeSpanTest, ReadsADurationFromItsP) {
     const std::pair<const char*, double> cases[] = {
-        {"P1DT2H", 26 * 3600}, {"PT90S", 90}, {"P1M", 2629800}, {"P1YT1M", 31557660},
-        {"xxP2D", 172800},     {"PT1.5S", 0}, {"P1H", 0}};
+        {"P1DT2H", 26 * 3600}, {"PT90S", 90},   {"P1M", 2629800}, {"P1YT1M", 31557660},
+        {"xxP2D", 172800},     {"PT1.5S", 1.5}, {"PT0S", 0}};
     for (const auto& [text, seconds] : cases)
         EXPECT_EQ(TimeSpan::fromString(text).totalMilliseconds(), seconds * 1000) << text;
-    EXPECT_EQ(tests::errorOf([] { TimeSpan::fromString("1D"); }),
-              "Assertion failed. Input string does not match the required time format: '1D'");
+}
+
+TEST(TimeSpanTest, AMalformedDurationIsAnError) {
+    for (const std::string text : {"1D", "P1H", "P", "PT", "P1DT", "P1DT2.5H", "PT1.S", "PT90S later"})
+        EXPECT_EQ(tests::errorOf([&] { TimeSpan::fromString(text); }),
+                  "Assertion failed. Input string does not match the required time format: '" + text + "'");
 }
 
 TEST(TimeSpanTest, SplitsIntoPartsAndCompares) {

@@ -35,8 +35,9 @@ TEST(StringUtilsTest, FormatsDatesAndNumbers) {
 }
 
 TEST(StringUtilsTest, RecognisesNumbersBooleansAndLetters) {
-    for (const char* text : {"", "-", "-1.5", ".5"}) EXPECT_TRUE(S::isNumber(text)) << text;
-    for (const char* text : {"1-", "1.2.3", "1e3"}) EXPECT_FALSE(S::isNumber(text)) << text;
+    for (const char* text : {"-1.5", ".5", "7", "3."}) EXPECT_TRUE(S::isNumber(text)) << text;
+    for (const char* text : {"", "-", ".", "-.", "1-", "1.2.3", "1e3"})
+        EXPECT_FALSE(S::isNumber(text)) << text;
     for (const char* text : {"True", " 1 ", "0x10", "2.5"}) EXPECT_TRUE(S::parseBoolean(text)) << text;
     for (const char* text : {"yes", "0", "-1", ""}) EXPECT_FALSE(S::parseBoolean(text)) << text;
     EXPECT_TRUE(S::isUpperCase("É1") && !S::isLowerCase("É1") && S::isLowerCase("1"));
@@ -68,8 +69,17 @@ TEST(StringUtilsTest, PhrasesReplacesAndBuilds) {
                  {S::mergePaths("a/b", "c:/x"), "c:/x"}});
 }
 
+TEST(StringUtilsTest, AReplacementThatEndsIsCarriedThroughHoweverLongItTakes) {
+    // Each round moves one "a" a place to the left: 102 × 102 rounds in all.
+    const std::string unsorted = std::string(102, 'b') + std::string(102, 'a');
+    EXPECT_EQ(S::replaceAll(unsorted, "ba", "ab"), std::string(102, 'a') + std::string(102, 'b'));
+    EXPECT_EQ(S::replaceAll(unsorted, Regex("ba"), "ab"), std::string(102, 'a') + std::string(102, 'b'));
+    EXPECT_EQ(S::replaceAll("aaa", "a", "a"), "aaa");
+}
+
 TEST(StringUtilsTest, AReplacementThatWouldNeverEndIsAnError) {
     EXPECT_THROW(S::replaceAll("a", "a", "aa"), Error);
+    EXPECT_THROW(S::replaceAll("b", Regex("^"), "a"), Error);
     EXPECT_THROW(S::replaceAll("a", Regex("a"), "ab"), Error);
     EXPECT_THROW(S::replaceAll("aabb", "ab", "bbaa"), Error);
     EXPECT_THROW(S::mapChars("a", {{"a", "xb"}, {"b", "xa"}}), Error);

@@ -243,6 +243,7 @@ TEST_F(VFSTest, AFailedLoadNamesItsFileAndItsCauseAndCanBeRepeated) {
 
     folder.write("a/one.txt", "here now");
     handle->load();
+    EXPECT_FALSE(handle->lastError());
     host.runFor(0);
     EXPECT_EQ(handle->data(), "here now");
 }

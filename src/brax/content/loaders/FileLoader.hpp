@@ -45,8 +45,11 @@ public:
     /// The decoded content.
     virtual Value data() = 0;
 
-    /// An override calls this first, then starts its transfer.
-    void load() override { mIsLoading = true; }
+    /// An override calls this first, then starts its transfer. A new load forgets the last one's error.
+    void load() override {
+        mError.reset();
+        mIsLoading = true;
+    }
     /// An override ends its transfer and drops its data, then calls this.
     void unload() override { mIsLoaded = mIsLoading = mIsOpen = false; }
 

@@ -48,6 +48,7 @@ void RslLoader::load() {
     const auto packedCatalog = mFolder->resolvePath("catalog.kcz");
     mCatalogFile = existing(packedCatalog->exists() ? packedCatalog : mFolder->resolvePath("catalog.xml"));
 
+    mError.reset();
     mLoader = make<BulkLoader>();
     mLoader->add(mLibFile);
     mLoader->add(mCatalogFile);
