@@ -41,11 +41,11 @@ ActionBase::~ActionBase() {
 }
 
 bool ActionBase::hasDelegates() const {
-    return mTable && std::ranges::any_of(mTable->entries, &Table::Entry::isLive);
+    return mDelegates && std::ranges::any_of(mDelegates->entries, &Table::Entry::isLive);
 }
 
 void ActionBase::removeDelegate(const Object* owner) {
-    const Ref<Table> table = mTable;
+    const Ref<Table> table = mDelegates;
     Table::Entry* entry = table ? table->find(owner) : nullptr;
     if (!entry) return;
     const auto removed = std::move(entry->callback);
@@ -53,7 +53,7 @@ void ActionBase::removeDelegate(const Object* owner) {
 }
 
 void ActionBase::dispose() {
-    const Ref<Table> table = mTable;
+    const Ref<Table> table = mDelegates;
     if (!table) return;
     for (std::size_t i = 0; i < table->entries.size(); ++i) table->entries[i].callback.reset();
     table->sweep();
@@ -62,7 +62,7 @@ void ActionBase::dispose() {
 void ActionBase::dump() const {
     std::string text = "Action " + shownName() + " Registered Object:";
     if (!hasDelegates()) return Logger::debug(text + " None");
-    for (const Table::Entry& entry : mTable->entries)
+    for (const Table::Entry& entry : mDelegates->entries)
         if (entry.isLive()) text += entry.owner.get()->toString() + " ";
     Logger::debug(text);
 }
@@ -72,8 +72,8 @@ std::string ActionBase::toString() const {
 }
 
 void ActionBase::add(const Object* owner, Ref<const void> callback) {
-    if (!mTable) mTable = std::make_shared<Table>();
-    const Ref<Table> table = mTable;
+    if (!mDelegates) mDelegates = std::make_shared<Table>();
+    const Ref<Table> table = mDelegates;
     table->sweep();
 
     if (const Table::Entry* entry = table->find(owner); entry && entry->callback)
@@ -87,7 +87,7 @@ void ActionBase::add(const Object* owner, Ref<const void> callback) {
 }
 
 bool ActionBase::invokeAll(Invoker invoke, const void* call) const {
-    const Ref<Table> table = mTable;
+    const Ref<Table> table = mDelegates;
     if (!table) return false;
 
     ++table->passes;

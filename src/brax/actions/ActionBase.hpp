@@ -35,7 +35,7 @@ private:
 
     std::string mName;
     /// Made by the first delegate. A pass shares it, so that it may outlive the action.
-    Ref<Table> mTable;
+    Ref<Table> mDelegates;
 };
 
 } // namespace brax

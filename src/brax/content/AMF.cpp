@@ -27,12 +27,12 @@ Value nameOfClass(const Value& type) {
 }
 
 ObjectMap<ClassRef, Ref<Binding>>& boundTypes() {
-    static auto bindings = [] {
+    static auto sBoundTypes = [] {
         ObjectMap<ClassRef, Ref<Binding>> map;
         map.add(classOf<ClassRef>(), make<Binding>(classFromName, nameOfClass));
         return map;
     }();
-    return bindings;
+    return sBoundTypes;
 }
 
 Value toStored(const Value& value, const PropertySerialMetadata& property) {

@@ -39,8 +39,8 @@ XmlBindings standardBindings() {
 }
 
 XmlBindings& xmlBindings() {
-    static XmlBindings bindings = standardBindings();
-    return bindings;
+    static XmlBindings sBoundTypes = standardBindings();
+    return sBoundTypes;
 }
 
 bool isEnumeration(ClassRef type, ObjectXml::Description description) {

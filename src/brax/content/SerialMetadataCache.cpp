@@ -12,8 +12,8 @@ using Cache = StringMap<Ref<SerialMetadata>>;
 bool sDisposed = false;
 
 Cache& cache() {
-    static Cache descriptions;
-    return descriptions;
+    static Cache sCache;
+    return sCache;
 }
 
 Cache& liveCache() {

@@ -138,7 +138,7 @@ std::string VirtualFile::toString() const {
     return file().path();
 }
 
-Ref<VirtualFile> VirtualFile::handleOn(Ref<VFSFile> node) {
+Ref<VirtualFile> VirtualFile::convertToVirtualFile(Ref<VFSFile> node) {
     auto handle = make<VirtualFile>(node->path());
     handle->mFile = std::move(node);
     return handle;
@@ -147,7 +147,8 @@ Ref<VirtualFile> VirtualFile::handleOn(Ref<VFSFile> node) {
 VirtualFile::Handles VirtualFile::getContents(bool files, bool dirs, bool recursive) const {
     Handles handles(platform::classOf<VirtualFile>());
     if (const auto* directory = dynamic_cast<VFSDir*>(&file()))
-        for (const auto& node : directory->getContents(files, dirs, recursive)) handles.add(handleOn(node));
+        for (const auto& node : directory->getContents(files, dirs, recursive))
+            handles.add(convertToVirtualFile(node));
     return handles;
 }
 
@@ -157,7 +158,7 @@ VirtualFile::Handles VirtualFile::find(const Predicate& predicate, bool includeF
     const auto directory = as<VFSDir>(VFS::getFile(mPath));
     if (!directory) return result;
     for (const auto& node : directory->getContents(includeFiles, includeDirs, recursive)) {
-        const auto handle = handleOn(node);
+        const auto handle = convertToVirtualFile(node);
         if (!predicate(*handle)) continue;
         result.add(handle);
         if (single) break;

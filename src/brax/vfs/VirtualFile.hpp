@@ -76,7 +76,7 @@ public:
                        bool recursive = true, bool single = false) const;
 
 private:
-    static Ref<VirtualFile> handleOn(Ref<VFSFile> node);
+    static Ref<VirtualFile> convertToVirtualFile(Ref<VFSFile> node);
 
     VFSFile& file() const;
     Handles getContents(bool files, bool dirs, bool recursive) const;
