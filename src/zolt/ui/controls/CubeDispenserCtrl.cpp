@@ -42,10 +42,13 @@ void CubeDispenserCtrl::showIdle() {
 }
 
 void CubeDispenserCtrl::followAvatar(const TileCtrl& avatarTile) {
-    const bool inReach =
-        avatarTile.openNeighbors.contains(parentTile) || avatarTile.openDiagonals.contains(parentTile);
+    const bool inReach = isInReachOf(avatarTile);
     if (inReach && !activated) activate();
     if (!inReach && activated) deactivate();
+}
+
+bool CubeDispenserCtrl::isInReachOf(const TileCtrl& avatarTile) const {
+    return avatarTile.openNeighbors.contains(parentTile) || avatarTile.openDiagonals.contains(parentTile);
 }
 
 void CubeDispenserCtrl::activate() {

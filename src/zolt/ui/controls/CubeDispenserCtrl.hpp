@@ -22,6 +22,8 @@ public:
     void stock(int count);
     /// Activates it when an avatar on that tile can reach it, and deactivates it otherwise.
     void followAvatar(const TileCtrl& avatarTile);
+    /// Whether an avatar on that tile can reach it: beside it, or across an open corner.
+    bool isInReachOf(const TileCtrl& avatarTile) const;
     // Neither does anything once it is empty.
     void activate();
     void deactivate();

@@ -235,6 +235,8 @@ private:
     bool showsCubeSelectPopup() const { return cubeSelectPopup && cubeSelectPopup->parent(); }
     void openCubeSelectPopup(CubeDispenserCtrl& dispenser);
     void clearCubeSelectPopUp();
+    /// Whether the chosen dispenser can reach the avatar where it stands or where its step ends.
+    bool isDispenserStillInReach() const;
     void onNormalCubeSelect();
     void onFlamCubeSelect();
     void onFlamGameComplete(bool won);

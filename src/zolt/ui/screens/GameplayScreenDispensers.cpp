@@ -2,8 +2,11 @@
 #include "brax/content/ContentManager.hpp"
 #include "brax/display/DisplayUtils.hpp"
 #include "platform/core/Parking.hpp"
+#include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
+#include "zolt/controllers/playerMovement/MouseMovement.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
 #include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
 #include "zolt/ui/controls/CubeDispenserCtrl.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
 #include "zolt/ui/minigames/flammability/FlamMinigameCtrl.hpp"
@@ -77,12 +80,25 @@ void GameplayScreen::closeDispenserPanels() {
     clearCubeSelectPopUp();
 }
 
+// The popup closes when the avatar arrives out of reach, but a choice may come while it is on its way there,
+// even onto the dispenser's own cell.
+bool GameplayScreen::isDispenserStillInReach() const {
+    const TileCtrl* tile = avatar->currTile;
+    const PlayerMovement& keys = *keyboardMovement;
+    const PlayerMovement& pointer = *mouseMovement;
+    for (const PlayerMovement* movement : {&keys, &pointer})
+        if (movement->walkTween && movement->currEndTile) tile = movement->currEndTile;
+    return dispenserSelected->isInReachOf(*tile);
+}
+
 void GameplayScreen::onNormalCubeSelect() {
+    if (!isDispenserStillInReach()) return clearCubeSelectPopUp();
     SoundManager::play("cubeTypeSelect");
     dispenserSelected->dispenseCube(ComponentTypes::CUBE_REG);
 }
 
 void GameplayScreen::onFlamCubeSelect() {
+    if (!isDispenserStillInReach()) return clearCubeSelectPopUp();
     if (FlamMinigameCtrl::COMPLETED) return onFlamGameComplete(true);
     SoundManager::play("cubeTypeSelect");
     mFlamGame = brax::ContentManager::getContent<FlamMinigameCtrl>("ui/controls/Interactions(FlamGame)");

@@ -46,6 +46,24 @@ TEST_F(CubeDispenserCtrlTest, ACubeCannotBeMovedUntilItIsOutAndBlocksTheNext) {
     EXPECT_EQ(dispenser().overlay().numText().text(), "1");
 }
 
+TEST_F(CubeDispenserCtrlTest, AChoiceMadeAsTheAvatarStepsOutOfReachGivesNoCube) {
+    for (const char* kind : {"cube", "cubeFlam"}) {
+        // Onto the dispenser's own cell, and away from it.
+        for (const auto key : {KeyCodes::RIGHT, KeyCodes::LEFT}) {
+            open(". A D2 .");
+            game.click(dispenser().overlay().interactButton());
+            host.runFor(500);
+            host.tapKey(key);
+            host.runFrames(2);
+            player().chooseCube(kind);
+            player().awaitRest();
+            EXPECT_EQ(board(), key == KeyCodes::RIGHT ? "avatar 2,0" : "avatar 0,0") << kind;
+            EXPECT_FALSE(room().flamGame() || room().cubeSelectPopup->parent()) << kind;
+            EXPECT_EQ(dispenser().numCubesLeft, 2) << kind;
+        }
+    }
+}
+
 TEST_F(CubeDispenserCtrlTest, ItsPanelsFitOnTheStageAndCloseWhenTheAvatarLeaves) {
     for (const char* picture : {". A D1", "- / - / . A D1", "- / - / - / . A D1"}) {
         open(picture);
