@@ -112,15 +112,17 @@ TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     chooseCube("cubeBtn_mc");
     clickAll(3);
     clickAll(3);
+    // One cube to a cell, whatever its kind.
     editor.press("cubeFlyout_mc.cubeFlammableBtn_mc");
     clickAll(5);
+    editor.press("cubeFlyout_mc.cubeBtn_mc");
+    clickAll(4);
     editor.press("exit_mc");
     clickAll(3);
     editor.press("start_mc");
     clickAll(3);
     EXPECT_THAT(entries("cube"), ElementsAre("TheCube_2_0_5_cube_140_0"));
-    EXPECT_THAT(entries("cubeFlam"),
-                ElementsAre("TheCube_2_0_5_cubeFlam_140_0", "TheCube_3_0_5_cubeFlam_210_0"));
+    EXPECT_THAT(entries("cubeFlam"), ElementsAre("TheCube_3_0_5_cubeFlam_210_0"));
     EXPECT_THAT(entries("portal"), ElementsAre("TileLift_1_0_5_portal_70_0"));
     EXPECT_THAT(entries("avatar"), ElementsAre("CharacterProtag_0_0_4_avatar_0_0"));
 
