@@ -86,7 +86,9 @@ void LevelEditorScreen::clearLevel() {
 }
 
 void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
-    if (name == Tools::FLOOR && !isOn && !mTools->floor->current.isEmpty()) {
+    // Ending the floor phase drops the new floor and brings the erased floor back.
+    if (name == Tools::FLOOR && !isOn &&
+        (!mTools->floor->current.isEmpty() || !mTools->floor->erased.isEmpty())) {
         button->setIsOn(true);
         return ask("Are you sure?  The floor that is not confirmed will be lost!", [this] {
             hud().turnOffAllButtons();

@@ -245,6 +245,20 @@ TEST_F(LevelFiles, NoWorkIsLostWithoutAQuestion) {
     EXPECT_FALSE(isOn("floor_mc"));
     EXPECT_THAT(entries("floor"), IsEmpty());
 
+    // Floor pressed again over floor erased in this phase, with the eraser still on.
+    makeRoom(2, 1);
+    editor.press("floor_mc");
+    editor.press("eraser_mc");
+    editor.click({0, 0});
+    editor.press("floor_mc");
+    EXPECT_EQ(editor.message(), "Are you sure?  The floor that is not confirmed will be lost!");
+    editor.answer("noBtn_mc");
+    editor.click({1, 0});
+    EXPECT_THAT(entries("floor"), IsEmpty());
+    editor.press("floor_mc");
+    editor.answer("yesBtn_mc");
+    EXPECT_THAT(entries("floor"), SizeIs(2));
+
     // Nothing changed since the last save or load.
     loadText(corridor);
     editor.layFloor({3, 0}, {3, 0});
