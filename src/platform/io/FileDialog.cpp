@@ -1,5 +1,6 @@
 #include "platform/io/FileDialog.hpp"
 
+#include "platform/data/Strings.hpp"
 #include "platform/io/Files.hpp"
 #include "platform/io/Url.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -22,12 +23,26 @@ void FileDialog::load() {
     mLoader.load({fileUrl(mPath)});
 }
 
-void FileDialog::save(std::string bytes, std::string defaultName) {
-    Runtime::current().host().chooseFile(
-        {.isSave = true, .defaultName = std::move(defaultName)},
-        [self = refTo(this), bytes = std::move(bytes)](const FileChoice& choice) {
-            if (self->take(choice)) self->write(bytes);
-        });
+void FileDialog::save(std::string bytes, std::string defaultName, std::string extension) {
+    Runtime::current().host().chooseFile({.isSave = true, .defaultName = std::move(defaultName)},
+                                         [self = refTo(this), bytes = std::move(bytes),
+                                          extension = std::move(extension)](const FileChoice& choice) {
+                                             if (self->take(choice) && self->giveExtension(extension))
+                                                 self->write(bytes);
+                                         });
+}
+
+bool FileDialog::giveExtension(std::string_view extension) {
+    if (extension.empty() || toLowerCase(name()).ends_with(toLowerCase(extension))) return true;
+    std::filesystem::path longer = mPath;
+    longer += std::string(extension);
+    std::error_code error;
+    if (std::filesystem::exists(longer, error)) {
+        fail(longer.filename().string() + " is there already. To replace it, save under that very name.");
+        return false;
+    }
+    mPath = std::move(longer);
+    return true;
 }
 
 bool FileDialog::take(const FileChoice& choice) {

@@ -17,7 +17,10 @@ public:
     void load();
     /// Shows the save dialog and writes the file, even if the caller has let go of this object by then.
     /// A failed save leaves the old file whole.
-    void save(std::string bytes, std::string defaultName);
+    ///
+    /// A chosen name that does not end with `extension`, in any case, gets it. The dialog asked before
+    /// replacing only the name that was typed, so a file of the longer name is left alone and the save fails.
+    void save(std::string bytes, std::string defaultName, std::string extension = {});
 
     /// The chosen file's name, without its folder.
     std::string name() const { return mPath.filename().string(); }
@@ -31,6 +34,8 @@ protected:
 private:
     /// Raises what the choice calls for; true when there is a file.
     bool take(const FileChoice& choice);
+    /// False, after failing, when the name that it gets is taken.
+    bool giveExtension(std::string_view extension);
     void write(std::string_view bytes);
     void fail(const std::string& text);
 

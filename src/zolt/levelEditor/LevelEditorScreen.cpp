@@ -86,7 +86,9 @@ void LevelEditorScreen::clearLevel() {
 }
 
 void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
-    if (name == Tools::FLOOR && !isOn && !mTools->floor->current.isEmpty()) {
+    // Ending the floor phase drops the new floor and brings the erased floor back.
+    if (name == Tools::FLOOR && !isOn &&
+        (!mTools->floor->current.isEmpty() || !mTools->floor->erased.isEmpty())) {
         button->setIsOn(true);
         return ask("Are you sure?  The floor that is not confirmed will be lost!", [this] {
             hud().turnOffAllButtons();
@@ -97,7 +99,11 @@ void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButt
 
     mTools->deactivateAll();
     if (name == Tools::ERASER) return switchEraser(isOn);
+    if (name == Tools::FLAME_SWITCH && !mTools->flameSwitch->hasFreeColor())
+        return chooseSwitchesToErase(*button, isOn);
     hud().eraserBtn().setIsOn(false);
+    // The switch button was only lent to the eraser.
+    if (EditorHudCtrl::OUT_OF_SWITCHES) hud().disableSwitchBtn();
     if (name == EditorHudCtrl::CUBE_PARENT_TOGGLE) {
         if (isOn) mCurrentTool = nullptr;
         return;
@@ -125,6 +131,25 @@ void LevelEditorScreen::switchEraser(bool on) {
         // Waking the switch button for the eraser turned it off.
         if (mCurrentTool && mCurrentButton->isOn()) mCurrentTool->activate();
     }
+}
+
+void LevelEditorScreen::chooseSwitchesToErase(brax::ToggleButton& button, bool isOn) {
+    if (!isOn) {
+        endEraser();
+        hud().disableSwitchBtn();
+        mCurrentTool = nullptr;
+        return;
+    }
+    hud().turnOffAllButtons();
+    button.setIsOn(true);
+    hud().eraserBtn().setIsOn(true);
+    hud().eraserBtn().setEnabled(true);
+    // Once a switch is erased, its colour is free, and the switch tool places again when the eraser is off.
+    mCurrentTool = mTools->flameSwitch.get();
+    mCurrentButton = &button;
+    mTools->eraser->updateModesSelected(hud().getBtnsSelected());
+    mTools->eraser->activate();
+    mTools->eraser->setInnerWalls();
 }
 
 void LevelEditorScreen::chooseTool(const std::string& name, brax::ToggleButton& button) {

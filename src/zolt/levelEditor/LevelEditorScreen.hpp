@@ -53,6 +53,9 @@ private:
     void onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn);
     void switchEraser(bool on);
     void chooseTool(const std::string& name, brax::ToggleButton& button);
+    /// The switch button while every colour has its switch: no switch can be placed, so it picks what the
+    /// eraser erases.
+    void chooseSwitchesToErase(brax::ToggleButton& button, bool isOn);
     void onConfirmFloor();
     void onCancelFloor();
     void endEraser();

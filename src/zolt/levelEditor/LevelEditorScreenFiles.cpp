@@ -27,7 +27,7 @@ void LevelEditorScreen::onSave() {
     });
     std::string level = generateLevelString();
     dialog->addEventListener(platform::Event::COMPLETE, this, [this, level] { mSavedLevel = level; });
-    dialog->save(std::move(level), "Level_Name.zlv");
+    dialog->save(std::move(level), "Level_Name.zlv", ".zlv");
 }
 
 void LevelEditorScreen::startLoad() {

@@ -96,7 +96,8 @@ TEST_F(Drawing, OnlyTheLitButtonsToolActs) {
     editor.press("burnie_mc");
     editor.press("eraser_mc");
     editor.press("switch_mc");
-    erase({3, 0});
+    editor.click({3, 0});
+    editor.press("switch_mc");
     EXPECT_FALSE(isOn("switch_mc"));
     editor.click({7, 0});
     EXPECT_THAT(entries("flameSwitch"), SizeIs(6));
@@ -112,15 +113,17 @@ TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     chooseCube("cubeBtn_mc");
     clickAll(3);
     clickAll(3);
+    // One cube to a cell, whatever its kind.
     editor.press("cubeFlyout_mc.cubeFlammableBtn_mc");
     clickAll(5);
+    editor.press("cubeFlyout_mc.cubeBtn_mc");
+    clickAll(4);
     editor.press("exit_mc");
     clickAll(3);
     editor.press("start_mc");
     clickAll(3);
     EXPECT_THAT(entries("cube"), ElementsAre("TheCube_2_0_5_cube_140_0"));
-    EXPECT_THAT(entries("cubeFlam"),
-                ElementsAre("TheCube_2_0_5_cubeFlam_140_0", "TheCube_3_0_5_cubeFlam_210_0"));
+    EXPECT_THAT(entries("cubeFlam"), ElementsAre("TheCube_3_0_5_cubeFlam_210_0"));
     EXPECT_THAT(entries("portal"), ElementsAre("TileLift_1_0_5_portal_70_0"));
     EXPECT_THAT(entries("avatar"), ElementsAre("CharacterProtag_0_0_4_avatar_0_0"));
 
@@ -224,19 +227,39 @@ TEST_F(Drawing, EachColourServesOneSwitchUntilThatIsErased) {
         editor.chooseColor(i);
     }
     EXPECT_FALSE(editor.button("switch_mc").enabled());
-    loadText(editor.screen().generateLevelString());
+    EXPECT_FALSE(editor.button("eraser_mc").enabled()) << "no tool is lit";
+    const std::string sevenColours = editor.screen().generateLevelString();
+    loadText(sevenColours);
     EXPECT_FALSE(editor.button("switch_mc").enabled());
 
-    // The eraser lends the button, so that a switch can be erased. No eighth can be placed meanwhile.
+    // The eraser lends the button, so that switches can be chosen for erasing; no eighth can be placed.
     editor.press("burnie_mc");
     editor.press("eraser_mc");
     editor.place("switch_mc", {7, 0});
+    host.runFrames(1);
+    EXPECT_TRUE(isOn("switch_mc"));
+    EXPECT_TRUE(isOn("eraser_mc"));
+    EXPECT_EQ(editor.button("hint_mc").currentLabel(), "eraser");
     EXPECT_THAT(entries("flameSwitch"), SizeIs(7));
-    erase({3, 0});
-    EXPECT_TRUE(editor.button("switch_mc").enabled());
-    editor.place("switch_mc", {7, 0});
+    editor.click({3, 0});
+    EXPECT_THAT(entries("flameSwitch"), SizeIs(6));
+    // The freed colour lets the lit button place a switch once the eraser is off.
+    editor.press("eraser_mc");
+    editor.click({7, 0});
     editor.chooseColor(3);
     EXPECT_EQ(entries("flameSwitch").back(), "Switch_7_0_5_flameSwitch_490_0_3");
+
+    // Erasing a grey switch frees no colour, so the button goes back to sleep.
+    loadText(sevenColours + ";Switch_7_0_5_flameSwitch_490_0_-1");
+    editor.press("burnie_mc");
+    editor.press("eraser_mc");
+    editor.press("switch_mc");
+    editor.click({7, 0});
+    editor.press("eraser_mc");
+    EXPECT_THAT(entries("flameSwitch"), SizeIs(7));
+    EXPECT_FALSE(isOn("switch_mc"));
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+    EXPECT_FALSE(editor.button("eraser_mc").enabled());
 }
 
 TEST_F(Drawing, APassedOverColourPanelSpoilsNothing) {

@@ -115,6 +115,26 @@ TEST_F(LevelFiles, EveryBuiltInLevelLoadsAndSavesUnchanged) {
     EXPECT_GE(levels, 23);
 }
 
+TEST_F(LevelFiles, ANameIsGivenTheLevelEndingUnlessItHasIt) {
+    loadText(corridor);
+    editor.save(folder.path() / "four");
+    editor.save(folder.path() / "Five.ZLV");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "four"));
+    EXPECT_EQ(readFile(folder.path() / "four.zlv"), corridor);
+    EXPECT_EQ(readFile(folder.path() / "Five.ZLV"), corridor);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Five.ZLV.zlv"));
+
+    // The dialog asked before it replaced a file, but only of the name that was typed.
+    const auto older = folder.write("six.zlv", "TileFloor_0_0_0_floor_0_0");
+    editor.save(folder.path() / "six");
+    EXPECT_THAT(editor.message(), HasSubstr("six.zlv"));
+    editor.answer("okBtn_mc");
+    EXPECT_EQ(readFile(older), "TileFloor_0_0_0_floor_0_0");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "six"));
+    editor.press("newLevel_mc");
+    EXPECT_EQ(editor.message(), "") << "four.zlv holds the level";
+}
+
 TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
     const auto refusal = [&] {
         editor.press("export_btn");
@@ -224,6 +244,20 @@ TEST_F(LevelFiles, NoWorkIsLostWithoutAQuestion) {
     editor.answer("yesBtn_mc");
     EXPECT_FALSE(isOn("floor_mc"));
     EXPECT_THAT(entries("floor"), IsEmpty());
+
+    // Floor pressed again over floor erased in this phase, with the eraser still on.
+    makeRoom(2, 1);
+    editor.press("floor_mc");
+    editor.press("eraser_mc");
+    editor.click({0, 0});
+    editor.press("floor_mc");
+    EXPECT_EQ(editor.message(), "Are you sure?  The floor that is not confirmed will be lost!");
+    editor.answer("noBtn_mc");
+    editor.click({1, 0});
+    EXPECT_THAT(entries("floor"), IsEmpty());
+    editor.press("floor_mc");
+    editor.answer("yesBtn_mc");
+    EXPECT_THAT(entries("floor"), SizeIs(2));
 
     // Nothing changed since the last save or load.
     loadText(corridor);

@@ -104,6 +104,7 @@ void EditorHudCtrl::disableSwitchBtn() {
     OUT_OF_SWITCHES = true;
     flameSwitchBtn().setEnabled(false);
     flameSwitchBtn().setIsOn(false);
+    if (!chosenTool()) eraserBtn().setEnabled(false);
 }
 
 void EditorHudCtrl::tempEnableSwitchBtn() {

@@ -38,6 +38,7 @@ public:
 
     /// Also disables the eraser button, but leaves it on or off.
     void turnOffAllButtons();
+    /// Also disables the eraser button when that leaves no tool button on.
     void disableSwitchBtn();
     /// Lets switches be chosen for erasing although no colour is left.
     void tempEnableSwitchBtn();

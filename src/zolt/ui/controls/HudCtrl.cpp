@@ -30,6 +30,7 @@ void HudCtrl::setUp() {
     GuiControl::setUp();
     sInstance = refTo(this);
     mLevelFormat = child<TextField>("title_mc.level_txt").format();
+    mObjectiveFormat = child<TextField>("title_mc.objective_txt").format();
 
     tooltip().stopAt("off");
     couplerBtn().addEventListener(MouseEvent::ROLL_OVER, this, [this] { tooltip().playFrom("toOn"); });
@@ -73,7 +74,17 @@ void HudCtrl::setLevelText(const std::string& text) {
 }
 
 void HudCtrl::showObjText(const std::string& text) {
-    child<TextField>("title_mc.objective_txt").setText(text);
+    // A refused file's name can make the line too long: it then wraps, in type small enough for two lines.
+    constexpr double SMALLEST_TYPE = 12;
+    auto& line = child<TextField>("title_mc.objective_txt");
+    line.setFormat(mObjectiveFormat);
+    line.setText(text);
+    if (!line.overflows()) return;
+    for (platform::TextFormat format = mObjectiveFormat; format.size >= SMALLEST_TYPE; --format.size) {
+        format.wrap = true;
+        line.setFormat(format);
+        if (!line.overflows()) break;
+    }
 }
 
 void HudCtrl::updateObjectiveText(int index) {

@@ -71,6 +71,7 @@ private:
     Ref<ConfirmationCtrl> mReplayQuestion;
     /// The level line's type, as the art has it.
     platform::TextFormat mLevelFormat;
+    platform::TextFormat mObjectiveFormat;
 };
 
 } // namespace zolt

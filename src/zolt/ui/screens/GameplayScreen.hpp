@@ -158,6 +158,7 @@ private:
     void takeFocus();
 
     // Loading a level and introducing it: GameplayScreenLevels.cpp.
+    /// The names between commas and line breaks, trimmed; blank ones are left out.
     static brax::List<std::string> parseSequence(std::string_view text);
     void openLevel(const std::string& name);
     void loadLevelByName(const std::string& name);

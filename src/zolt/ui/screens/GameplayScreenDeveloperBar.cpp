@@ -82,7 +82,7 @@ void GameplayScreen::loadSequence() {
 
 void GameplayScreen::onSeqLoadComplete() {
     auto sequence = parseSequence(contentOf(*fileToLoad));
-    for (std::string& name : sequence.iterator()) name = platform::trimmed(name);
+    if (sequence.isEmpty()) return refuseFile("That sequence names no level.");
     if (const auto missing = std::ranges::find_if_not(sequence.iterator(), isLevelName);
         missing != sequence.iterator().end())
         return refuseFile("That sequence names \"" + *missing + "\", a level that does not exist.");

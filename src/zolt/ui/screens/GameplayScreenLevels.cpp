@@ -22,7 +22,12 @@ std::string halvidIDOf(const std::string& levelName) {
 } // namespace
 
 brax::List<std::string> GameplayScreen::parseSequence(std::string_view text) {
-    return brax::List<std::string>::fromArray(platform::split(text, ","));
+    brax::List<std::string> names;
+    for (const std::string& line : platform::split(platform::replaceEach(text, "\r", "\n"), "\n"))
+        for (const std::string& name : platform::split(line, ","))
+            if (const auto trimmedName = platform::trimmed(name); !trimmedName.empty())
+                names.add(std::string(trimmedName));
+    return names;
 }
 
 bool GameplayScreen::isEarlyLevel(std::string_view name) {

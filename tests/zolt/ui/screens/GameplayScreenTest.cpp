@@ -242,7 +242,8 @@ TEST_F(DeveloperBarTest, NothingChangesUntilAFileIsAccepted) {
         pick(button, "");
     }
     pick("load_btn", levelFrom(". L"));
-    for (const char* names : {"7ID,nowhere", "7ID,", "../final", "7*", "7ID.zlv", "7", "7ID(x)"})
+    for (const char* names :
+         {"7ID,nowhere", "7ID\nnowhere", ", \r\n", "../final", "7*", "7ID.zlv", "7", "7ID(x)"})
         pick("loadSeq_btn", names);
     EXPECT_EQ(board(), start);
 
@@ -306,6 +307,22 @@ TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsWithOrWithoutBlanks) {
     pick("loadSeq_btn", "7ID, 8ID ,nowhere");
     EXPECT_EQ(hudText("objective_txt"), "That sequence names \"nowhere\", a level that does not exist.");
     pick("loadSeq_btn", " tut_1ID , 2ID ");
+    player().skipGuide();
+    solve();
+    EXPECT_EQ(hudText("level_txt"), "Level 2");
+}
+
+TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsOneALineOrByCommas) {
+    pick("loadSeq_btn", "\n");
+    EXPECT_EQ(hudText("objective_txt"), "That sequence names no level.");
+    const std::string longName(60, 'x');
+    pick("loadSeq_btn", "7ID\r\n" + longName + "\n");
+    const auto& objective = room().hudLayer().child<platform::TextField>("title_mc.objective_txt");
+    EXPECT_EQ(objective.text(), "That sequence names \"" + longName + "\", a level that does not exist.");
+    EXPECT_FALSE(objective.overflows());
+    EXPECT_EQ(objective.numLines(), 2);
+
+    pick("loadSeq_btn", "tut_1ID\r\n\r\n2ID,\n");
     player().skipGuide();
     solve();
     EXPECT_EQ(hudText("level_txt"), "Level 2");

@@ -20,8 +20,10 @@ protected:
         return EntryWriter::onCell(cell, ComponentExports::CUBE, Layers::OBJECT, type);
     }
 
+    /// One cube to a cell: the room would have the avatar push one and walk into the other.
     bool refuses(const BaseGridTile& cell) const override {
-        return cell.holdsAny({ComponentTypes::AVATAR, ComponentTypes::PORTAL});
+        return cell.holdsAny({ComponentTypes::AVATAR, ComponentTypes::PORTAL, ComponentTypes::CUBE_REG,
+                              ComponentTypes::CUBE_FLAM});
     }
 };
 

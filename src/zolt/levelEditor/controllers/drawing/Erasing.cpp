@@ -52,8 +52,9 @@ void Erasing::eraseObject(const Ref<GameComponent>& component) {
     if (component->type == ComponentTypes::BURNER) {
         LevelEditorScreen::instance()->reEnableBurnerColorAt(component->colorIDX);
     } else if (component->type == ComponentTypes::FLAME_SWITCH) {
-        EditorHudCtrl::OUT_OF_SWITCHES = false;
         LevelEditorScreen::instance()->reEnableSwitchColorAt(component->colorIDX);
+        // A grey switch frees no colour.
+        EditorHudCtrl::OUT_OF_SWITCHES = !mTools.flameSwitch->hasFreeColor();
     }
 }
 
