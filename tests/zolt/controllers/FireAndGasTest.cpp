@@ -105,6 +105,14 @@ TEST_F(FireAndGasTest, MergedGasIsOneCloud) {
     });
 }
 
+TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideIt) {
+    expectAll({
+        {"it flows over the puddle", "A . |f c . .", "gas 2 0, melt 3 0 neutral",
+         "avatar 0,0 neutral 3,0 gas 2,0 3,0 4,0 5,0"},
+        {"and onto a flame", "A . |f c * .", "gas 2 0, melt 3 0 neutral", "avatar 0,0 neutral 3,0 lit 4,0"},
+    });
+}
+
 TEST_F(FireAndGasTest, AGasMergesWhereItWasReleasedWhicheverCubeIsSelectedByThen) {
     open("A |f . |f |c / - . c - -");
     play("gas 1 0");

@@ -136,10 +136,13 @@ void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
     if (!gas->isFlammable && !gas->startTile().hasFlammableGas) Gas::flowInto(gas->startTile());
 }
 
+// The cell is free then, as after a push: a gas beside it flows in.
 void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
-    liquidChange->meltCube(*std::exchange(cube.parentTile, nullptr));
+    TileCtrl& tile = *std::exchange(cube.parentTile, nullptr);
+    liquidChange->meltCube(tile);
+    if (!tile.hasFlammableGas) Gas::flowInto(tile);
 }
 
 void GameplayScreen::updateGasLists(Gas& gas) {
