@@ -102,7 +102,30 @@ TEST_F(FireAndGasTest, MergedGasIsOneCloud) {
         {"the new half's wait tries the whole cloud", "A f f *", "gas 1 0, gas 2 0", "hurt deathFire"},
         {"lit in the old half, it burns what borders on the new", "A S0 |B0 f f . w / - - - - - f -",
          "gas 3 0, gas 4 0, right", "avatar 1,0 lit 2,0"},
+        {"a push that joins two clouds makes one", "- fB0 - / AS0 c . / - f -",
+         "gas 1 0, gas 1 2, right, left", "hurt deathFire"},
+        {"a gas made between two clouds joins both", "A S0 |fB0 f f", "gas 2 0, gas 4 0, gas 3 0, right",
+         "avatar 1,0 lit 2,0"},
     });
+}
+
+TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideIt) {
+    expectAll({
+        {"it flows over the puddle", "A . |f c . .", "gas 2 0, melt 3 0 neutral",
+         "avatar 0,0 neutral 3,0 gas 2,0 3,0 4,0 5,0"},
+        {"and onto a flame", "A . |f c * .", "gas 2 0, melt 3 0 neutral", "avatar 0,0 neutral 3,0 lit 4,0"},
+    });
+}
+
+TEST_F(FireAndGasTest, AGasThatSpreadsIntoAnExplodingCloudExplodesWithIt) {
+    open("fB0 f A S0");
+    play("gas 0 0");
+    releaseGas(1, 0);
+    host.tapKey(KeyCodes::RIGHT);
+    game.waitUntil("the explosion", [&] { return timesPlayed("gasCubeExplode") == 1; });
+    ASSERT_FALSE(player().tile(2, 0).hasFlammableGas) << "the puff is still playing";
+    player().awaitRest();
+    EXPECT_EQ(board(), "hurt deathFire");
 }
 
 TEST_F(FireAndGasTest, AGasMergesWhereItWasReleasedWhicheverCubeIsSelectedByThen) {

@@ -67,9 +67,13 @@ void Gas::spread() {
     for (TileCtrl* tile : tilesSpanned)
         if (!tile->isOccupied()) sources.push_back(tile);
     if (tilesSpanned.isEmpty()) sources.push_back(&mStartTile);
+    mCloudsReached.clear();
     for (const auto& tile : GameplayScreen::instance()->allTileCtrls()) {
         const auto reaches = [&](TileCtrl* source) { return RecursionUtils::reaches(*tile, *source); };
         if (std::ranges::none_of(sources, reaches)) continue;
+        Gas* other = tile->hasFlammableGas && tile->gasRef != this ? tile->gasRef : nullptr;
+        if (other && std::ranges::find(mCloudsReached, other) == mCloudsReached.end())
+            mCloudsReached.push_back(other);
         if (!tile->isOccupied() && !tile->hasFlammableGas) cover(*tile);
         if (tile->hasCube && !mCubeTiles.contains(tile.get())) mCubeTiles.add(tile.get());
         if (tile->hasBurnie && !mBlockTiles.contains(tile.get())) mBlockTiles.add(tile.get());
@@ -78,6 +82,7 @@ void Gas::spread() {
 
 void Gas::recalculateGas() {
     spread();
+    GameplayScreen::instance()->updateGasLists(*this);
     checkForBurner();
 }
 
@@ -87,13 +92,21 @@ void Gas::flowInto(const TileCtrl& freed) {
             return tile->gasRef->recalculateGas();
 }
 
-void Gas::mergeInto(Gas& other) {
-    for (TileCtrl* tile : tilesSpanned) tile->gasRef = &other;
+bool Gas::mergeInto(Gas& other) {
+    const bool wasExploding = std::exchange(mIsExploding, false);
+    for (TileCtrl* tile : tilesSpanned) {
+        // Its explosion goes on as a part of the other's.
+        if (wasExploding) tile->gasHolder->removeFrameDelegate("ignited", this);
+        tile->gasRef = &other;
+    }
     other.tilesSpanned.append(tilesSpanned);
     other.mCubeTiles = other.mCubeTiles.union_(mCubeTiles);
     other.mBlockTiles = other.mBlockTiles.union_(mBlockTiles);
     tilesSpanned.clear();
+    mCubeTiles.clear();
+    mBlockTiles.clear();
     mMergedInto = &other;
+    return wasExploding;
 }
 
 void Gas::checkForBurner() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "brax/struct/List.hpp"
 #include "brax/ui/GuiControl.hpp"
 #include "platform/runtime/Timer.hpp"
@@ -26,16 +28,21 @@ public:
     TileCtrl& startTile() const { return mStartTile; }
     /// Whether it is still to puff, spread, try the burners or finish exploding.
     bool isBusy() const;
+    bool isExploding() const { return mIsExploding; }
+    /// The other clouds that its last spread met.
+    const std::vector<Gas*>& cloudsReached() const { return mCloudsReached; }
 
     /// Takes the cube off the grid and starts the puff.
     void release();
     void cover(TileCtrl& tile);
-    /// Spreads again, over the grid as it is now, and explodes if that brings it to a lit burner.
+    /// Spreads again, over the grid as it is now, becomes one with every cloud that it meets, and explodes if
+    /// that brings it to a lit burner.
     void recalculateGas();
     /// Lets the first gas that borders on a freed cell flow into it.
     static void flowInto(const TileCtrl& freed);
-    /// Hands all that it covers and borders on to the other gas.
-    void mergeInto(Gas& other);
+    /// Hands all that it covers and borders on to the other gas. Returns whether it was exploding: the other
+    /// is then to explode as a whole.
+    bool mergeInto(Gas& other);
 
     void checkForBurner();
     void igniteGasTiles();
@@ -53,6 +60,7 @@ private:
     /// The cells of the cubes and of the wooden blocks that it has met while spreading.
     brax::List<TileCtrl*> mCubeTiles;
     brax::List<TileCtrl*> mBlockTiles;
+    std::vector<Gas*> mCloudsReached;
     /// The gas of which it has become a part, or null.
     Gas* mMergedInto = nullptr;
     Ref<platform::Timer> mIgnitionWait = make<platform::Timer>(IGNITION_WAIT_MS, 1);

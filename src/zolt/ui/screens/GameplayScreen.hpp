@@ -122,7 +122,8 @@ public:
 
     /// Lets a cube hurt the avatar and, when it has an overlay, be hovered and configured.
     void addListenersForNewCube(CubeCtrl& cube);
-    /// Merges a gas that has just spread into the first cloud that reaches the cell where it was released.
+    /// Makes one body of a gas that has just spread and every cloud that it met: gas that touches is one
+    /// cloud.
     void updateGasLists(Gas& gas);
     /// Closes the dispensers' tooltip and popup.
     void closeDispenserPanels();

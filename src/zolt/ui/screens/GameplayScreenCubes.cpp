@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "brax/audio/SoundManager.hpp"
 #include "brax/content/ContentManager.hpp"
 #include "brax/display/DisplayUtils.hpp"
@@ -13,7 +16,6 @@
 #include "zolt/ui/controls/StateChangeGraph.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
-#include "zolt/utils/RecursionUtils.hpp"
 
 namespace zolt {
 
@@ -136,20 +138,31 @@ void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
     if (!gas->isFlammable && !gas->startTile().hasFlammableGas) Gas::flowInto(gas->startTile());
 }
 
+// The cell is free then, as after a push: a gas beside it flows in.
 void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
-    liquidChange->meltCube(*std::exchange(cube.parentTile, nullptr));
+    TileCtrl& tile = *std::exchange(cube.parentTile, nullptr);
+    liquidChange->meltCube(tile);
+    if (!tile.hasFlammableGas) Gas::flowInto(tile);
 }
 
+// The cloud listed first holds the body. If any part of it was exploding, the whole body explodes.
 void GameplayScreen::updateGasLists(Gas& gas) {
-    const auto reachesStart = [&](TileCtrl* tile) { return RecursionUtils::reaches(*tile, gas.startTile()); };
-    const auto cloud = mFlammableGases.single([&](const Ref<Gas>& other) {
-        return other.get() != &gas && std::ranges::any_of(other->tilesSpanned.iterator(), reachesStart);
-    });
-    if (!cloud) return;
-    gas.mergeInto(*cloud);
-    mFlammableGases.remove(&gas);
+    const auto& reached = gas.cloudsReached();
+    if (reached.empty()) return;
+    std::vector<Gas*> parts;
+    for (const auto& cloud : mFlammableGases)
+        if (cloud.get() == &gas || std::ranges::find(reached, cloud.get()) != reached.end())
+            parts.push_back(cloud.get());
+    if (parts.size() < 2) return;
+    Gas& body = *parts.front();
+    bool exploding = body.isExploding();
+    for (Gas* part : parts | std::views::drop(1)) {
+        exploding = part->mergeInto(body) || exploding;
+        mFlammableGases.remove(part);
+    }
+    if (exploding) body.igniteGasTiles();
 }
 
 } // namespace zolt
