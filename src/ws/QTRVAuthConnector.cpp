@@ -47,7 +47,11 @@ void QTRVAuthConnector::stopAwaitingConnection() {
 }
 
 void QTRVAuthConnector::onLoginReply(const Value& reply) {
-    mStatus->updateUser(reply);
+    try {
+        mStatus->updateUser(reply);
+    } catch (const Error& error) {
+        return fail(error);
+    }
     isLoggedIn = !isAnonymous();
     onLoggedIn.trigger();
     refreshToken({this, [this] {

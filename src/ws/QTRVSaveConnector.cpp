@@ -40,7 +40,8 @@ void QTRVSaveConnector::initialize() {
 }
 
 std::string QTRVSaveConnector::fallbackName() const {
-    return fmt::format("com.ostrel.{}.{}", mStandAlone ? "sa" : "kws", gid);
+    const std::string name = slotName();
+    return name.substr(0, name.rfind('.'));
 }
 
 void QTRVSaveConnector::readSlot() {
@@ -81,28 +82,55 @@ void QTRVSaveConnector::getSave() {
 
 void QTRVSaveConnector::onGameSave(const Value& reply) {
     mStatus->clearStatus();
+    std::optional<SaveText> stored;
     try {
         if (isNoRecord(reply))
             mHasSave = false;
-        else
-            takeRecord(reply);
+        else if (!(stored = takeRecord(reply)))
+            throw Error("The save text is damaged.");
     } catch (const Error& error) {
         return fail(error);
     }
     mKnowsRecord = true;
+
+    // A save that the platform has not confirmed goes out now, unless the platform holds further progress.
+    const UnsentRecord unsent(slotName());
+    const bool isLocalNewer =
+        mHasLocalSave && stored && mSave->time && stored->time && *mSave->time > *stored->time;
+    const bool isUnsent = mHasLocalSave && (isLocalNewer || unsent.progress());
+    if (stored && !isUnsent)
+        mSave = std::move(stored);
+    else if (isUnsent && (!stored || !keepFurther(*stored)))
+        requestUpload();
     onSaveRetrieved.trigger();
 }
 
-void QTRVSaveConnector::takeRecord(const Value& record) {
+std::optional<SaveText> QTRVSaveConnector::takeRecord(const Value& record) {
     const int id = record.get("id").toInt();
     const Value text = record.get("save_data");
     if (id <= 0 || !text.isString()) throw Error("The reply is no saved game.");
-    SaveText stored = SaveText::parse(text.toString());
-
     sid = id;
     mHasSave = true;
-    const bool isLocalNewer = mHasLocalSave && mSave->time && stored.time && *mSave->time > *stored.time;
-    if (!isLocalNewer) mSave = std::move(stored);
+    try {
+        return SaveText::parse(text.toString());
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+bool QTRVSaveConnector::keepFurther(const SaveText& found) {
+    if (!merge) return false;
+    const platform::ByteArray kept = merge(found.bytes, mSave->bytes);
+    if (kept.str() == found.bytes.str()) {
+        mSave = found;
+        if (!mIsUploadDue) UnsentRecord(slotName()).setProgress(std::nullopt);
+    } else if (kept.str() != mSave->bytes.str()) {
+        mSave = {kept, platform::getEpochTime()};
+    } else {
+        return false;
+    }
+    writeSlot();
+    return kept.str() == found.bytes.str();
 }
 
 void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
@@ -110,9 +138,16 @@ void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
     mHasLocalSave = true;
     writeSlot();
 
-    if (uid == 0)
+    if (uid == 0) {
         onSaveComplete.trigger(false);
-    else if (mIsUploading)
+        return;
+    }
+    UnsentRecord(slotName()).setProgress(mSave->time);
+    requestUpload();
+}
+
+void QTRVSaveConnector::requestUpload() {
+    if (mIsUploading)
         mIsUploadDue = true;
     else
         upload();
@@ -121,43 +156,62 @@ void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
 void QTRVSaveConnector::upload() {
     mIsUploading = true;
     if (!mKnowsRecord) {
+        mHasLookedUp = true;
         call(QTRVSaveService::FIND, {uid, gid, mStatus->token}, {this, &QTRVSaveConnector::onRecordFound},
              {this, &QTRVSaveConnector::endUpload});
         return;
     }
     std::vector<Value> args{gid, uid, mStatus->config.saveFormat, mSave->toString(), mStatus->token};
-    const bool hasRecord = mHasSave && sid != NO_RECORD;
-    if (hasRecord) args.insert(args.begin(), sid);
-    call(hasRecord ? QTRVSaveService::UPDATE : QTRVSaveService::CREATE, std::move(args),
-         {this, &QTRVSaveConnector::onUploaded}, {this, &QTRVSaveConnector::endUpload});
+    const bool isUpdate = mHasSave && sid != NO_RECORD;
+    if (isUpdate) args.insert(args.begin(), sid);
+    call(isUpdate ? QTRVSaveService::UPDATE : QTRVSaveService::CREATE, std::move(args),
+         {this, [this, isUpdate](const Value& reply) { onUploaded(reply, isUpdate); }},
+         {this, [this, isUpdate] { onUploadFailed(isUpdate); }});
 }
 
 void QTRVSaveConnector::onRecordFound(const Value& reply) {
-    if (isNoRecord(reply)) {
-        mHasSave = false;
-    } else if (const int id = reply.get("id").toInt(); id > 0) {
-        sid = id;
-        mHasSave = true;
-    } else {
+    std::optional<SaveText> found;
+    try {
+        if (isNoRecord(reply)) {
+            mHasSave = false;
+            sid = NO_RECORD;
+        } else {
+            found = takeRecord(reply);
+        }
+    } catch (const Error& error) {
         endUpload();
-        return fail(Error("The reply is no saved game."));
+        return fail(error);
     }
     mKnowsRecord = true;
-    upload();
+    if (!found || !keepFurther(*found)) return upload();
+    endUpload();
+    onSaveComplete.trigger(true);
 }
 
-void QTRVSaveConnector::onUploaded(const Value& reply) {
+void QTRVSaveConnector::onUploaded(const Value& reply, bool wasUpdate) {
     const int id = reply.get("id").toInt();
     if (id > 0) {
         sid = id;
         mHasSave = true;
+        if (!mIsUploadDue) UnsentRecord(slotName()).setProgress(std::nullopt);
+    } else if (wasUpdate && !mHasLookedUp) {
+        // The record may be gone. Whichever the platform has now, or a new one, gets the progress.
+        mKnowsRecord = false;
+        return upload();
     }
     endUpload();
     onSaveComplete.trigger(id > 0);
 }
 
+void QTRVSaveConnector::onUploadFailed(bool wasUpdate) {
+    // The platform may have made the record all the same.
+    if (!wasUpdate) mKnowsRecord = false;
+    endUpload();
+}
+
 void QTRVSaveConnector::endUpload() {
     mIsUploading = false;
+    mHasLookedUp = false;
     if (std::exchange(mIsUploadDue, false)) upload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ws/QTRVConnector.hpp"
 #include "ws/SaveText.hpp"
+#include "ws/UnsentRecord.hpp"
 
 namespace ws {
 
@@ -17,13 +18,19 @@ public:
     /// With whether the platform has stored it.
     brax::Action<bool> onSaveComplete;
     brax::Action<> onLocalSaveRetrieved;
-    /// `saveData` is now the newer of the two copies. After a failure `onError` comes instead.
+    /// `saveData` is now the newer of the two copies; of a local one that has not reached the platform and
+    /// the platform's, the further, which goes out. After a failure `onError` comes instead.
     brax::Action<> onSaveRetrieved;
 
     /// The ids of the platform's record, of the game and of the user.
     int sid = NO_RECORD;
     std::string gid;
     int uid = 0;
+
+    /// Of a record that this run had not read and the save under way, the bytes to keep: those with the
+    /// further progress. Without it the save under way is kept.
+    std::function<platform::ByteArray(const platform::ByteArray& found, const platform::ByteArray& ours)>
+        merge;
 
     bool hasAnySave() const { return mHasSave || mHasLocalSave; }
     /// What was last retrieved or saved; null when there is nothing.
@@ -33,22 +40,30 @@ public:
     void initialize();
     /// Without a user it has finished when it returns.
     void getSave();
-    /// Writes the slot before it returns. If that fails it is logged, and the bytes last for this run.
+    /// Writes the slot before it returns. If that fails it is logged, and the bytes last for this run. Until
+    /// the platform has them, they are marked unsent beside the slot, and the next start sends them.
     void save(const platform::ByteArray& bytes);
 
 private:
     /// The name without the user's id, under which a slot is only ever read.
     std::string fallbackName() const;
-    std::string slotName() const { return fallbackName() + "." + std::to_string(uid); }
+    std::string slotName() const { return UnsentRecord::slotName(mStandAlone, gid, uid); }
     void readSlot();
     void writeSlot() const;
 
     void onGameSave(const Value& reply);
-    void takeRecord(const Value& record);
-    /// Looks for the platform's record first when the retrieval could not tell whether there is one.
+    /// The platform's record, and the save that it holds; none when the text is damaged.
+    std::optional<SaveText> takeRecord(const Value& record);
+    /// Of the save under way and one of the platform's that this run has not read, keeps the further. Whether
+    /// that is the platform's, which then needs no upload.
+    bool keepFurther(const SaveText& found);
+    /// After the one under way, if there is one.
+    void requestUpload();
+    /// Looks for the platform's record first when this run cannot tell whether there is one, or which.
     void upload();
     void onRecordFound(const Value& reply);
-    void onUploaded(const Value& reply);
+    void onUploaded(const Value& reply, bool wasUpdate);
+    void onUploadFailed(bool wasUpdate);
     void endUpload();
     void showFailure() override;
 
@@ -59,11 +74,14 @@ private:
     bool mHasSave = false;
     bool mHasLocalSave = false;
     /// The platform has told whether it holds a record. Until it has, a save that made one could make a
-    /// second.
+    /// second. A create whose answer is lost may have made one, and a refused update may mean that the
+    /// record is gone: after either the platform is asked again.
     bool mKnowsRecord = false;
     /// One upload runs at a time: two could make two records, or arrive in the wrong order.
     bool mIsUploading = false;
     bool mIsUploadDue = false;
+    /// The upload under way has asked for the record once; it does not ask twice.
+    bool mHasLookedUp = false;
 };
 
 } // namespace ws

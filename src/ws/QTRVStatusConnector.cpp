@@ -1,5 +1,7 @@
 #include "ws/QTRVStatusConnector.hpp"
 
+#include <charconv>
+
 #include "brax/diagnostics/Logger.hpp"
 #include "ws/QTRVStatus.hpp"
 #include "ws/QTRVStatusService.hpp"
@@ -34,7 +36,11 @@ void QTRVStatusConnector::connect(const Value& tokenReply) {
 
 void QTRVStatusConnector::onConnectReply(const Value& reply) {
     clearStatus();
-    updateUser(reply);
+    try {
+        updateUser(reply);
+    } catch (const Error& error) {
+        return fail(error);
+    }
     isConnected = true;
     onConnected.trigger();
 }
@@ -44,8 +50,32 @@ void QTRVStatusConnector::updateToken(const Value& reply) {
 }
 
 void QTRVStatusConnector::updateUser(const Value& reply) {
-    if (const Value sent = reply.get("user"); sent.isObject()) user = sent;
+    if (const Value sent = reply.get("user"); sent.isObject()) {
+        // Folded into range, another's id would give this player that one's records.
+        if (!idOf(sent)) throw Error("The platform's user id is no 32-bit whole number.");
+        user = sent;
+    }
     isAnonymous = userId() == 0;
+}
+
+std::optional<int> QTRVStatusConnector::idOf(const Value& user) {
+    if (user.isNull()) return 0;
+    const Value id = user.get("uid");
+    double number = 0;
+    if (id.isNumber()) {
+        number = id.toNumber();
+    } else if (id.isString()) {
+        const std::string& text = id.toString();
+        const char* end = text.data() + text.size();
+        const bool isDecimal = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) &&
+                               std::all_of(text.begin() + (text.front() == '-'), text.end(),
+                                           [](unsigned char c) { return std::isdigit(c); });
+        if (!isDecimal || std::from_chars(text.data(), end, number).ptr != end) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!(number >= INT32_MIN && number <= INT32_MAX) || number != std::trunc(number)) return std::nullopt;
+    return static_cast<int>(number);
 }
 
 void QTRVStatusConnector::setStatus(const std::string& text) {

@@ -30,13 +30,17 @@ public:
     bool isConnected = false;
 
     /// 0 without a user, and for an anonymous visitor.
-    int userId() const { return user.get("uid").toInt(); }
+    int userId() const { return idOf(user).value_or(0); }
+    /// The `uid` of a user object, a number or a numeric text; none unless it is a 32-bit whole number. 0 for
+    /// no user.
+    static std::optional<int> idOf(const Value& user);
 
     /// Fetches a token and asks who is signed in. Raises nothing when the configuration is not enabled.
     void initialize();
     /// `onFailed` runs before this connector reports the failure.
     void getToken(ReplyCallback onReply, Callback<> onFailed = {});
-    /// Each keeps what it has when the reply holds nothing for it.
+    /// Each keeps what it has when the reply holds nothing for it. A user whose id is not a 32-bit whole
+    /// number is an error, and leaves the user as it was.
     void updateToken(const Value& reply);
     void updateUser(const Value& reply);
 

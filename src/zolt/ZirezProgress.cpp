@@ -31,10 +31,19 @@ void Zirez::connectToPlatform() {
     mSaveConnector = make<ws::QTRVSaveConnector>(status, mMain.standAlone());
     mSaveConnector->onSaveRetrieved.addDelegate(this, &Zirez::onSaveKnown);
     mSaveConnector->onError.addDelegate(this, &Zirez::onSaveKnown);
+    mSaveConnector->merge = [this](const ByteArray& found, const ByteArray& ours) {
+        const int foundLevel = savedLevelIn(found).value_or(NO_LEVEL);
+        if (foundLevel <= savedLevelIn(ours).value_or(NO_LEVEL)) return ours;
+        // Progress made elsewhere counts as this run's own from now on.
+        mSavedLevel = std::max(mSavedLevel, foundLevel);
+        markCompletedUpTo(foundLevel);
+        return found;
+    };
     mSaveConnector->initialize();
 
     mTrackingConnector = make<ws::QTRVTrackingConnector>(status);
     mTracker.init(mTrackingConnector);
+    mTrackingConnector->initialize();
 }
 
 void Zirez::onSaveKnown() {

@@ -79,6 +79,10 @@ struct LoopbackServer::State {
         if (step.mishap == Mishap::GARBLE) step.reply = Reply{"<html>Bad gateway</html>", 502};
 
         const Reply reply = step.reply ? *step.reply : handler(request);
+        if (step.mishap == Mishap::LOSE) {
+            return response.set_content_provider(reply.body.size() + 1, "application/json",
+                                                 [](auto, auto, httplib::DataSink&) { return false; });
+        }
         if (step.mishap == Mishap::STALL) released.wait(lock, [this] { return !isHolding; });
         response.status = reply.status;
         response.set_content(reply.body, "application/json");

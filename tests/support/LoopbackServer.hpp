@@ -30,8 +30,9 @@ public:
     };
 
     /// `STALL` holds the reply back until `release`. `DROP` hangs up in the middle of a reply, and `GARBLE`
-    /// sends a page of HTML; neither of those lets the request reach the handler.
-    enum class Mishap { STALL, DROP, GARBLE };
+    /// sends a page of HTML; neither of those lets the request reach the handler. `LOSE` lets the handler do
+    /// its work and then hangs up before any of the reply's body.
+    enum class Mishap { STALL, DROP, GARBLE, LOSE };
     enum class Security { NONE, SELF_SIGNED };
 
     /// The handler runs on the server's threads, one call at a time.

@@ -45,6 +45,7 @@ struct PlatformStandIn::Service {
     };
 
     struct Save {
+        /// `FORGOTTEN` once the record has been deleted; its id is never given again.
         int uid;
         std::string text;
     };
@@ -98,6 +99,8 @@ struct PlatformStandIn::Service {
         return refusal(401, "Wrong username or password");
     }
 
+    static constexpr int FORGOTTEN = -1;
+
     Reply findSave(int uid, const std::string& path) const {
         const bool isByUser = path == fmt::format("/user/{}/game_save/167", uid);
         for (std::size_t id = 1; id <= saves.size(); ++id)
@@ -123,7 +126,8 @@ struct PlatformStandIn::Service {
         }
         const std::size_t id = data.value("id", 0);
         if (!isUpdate || path != fmt::format("/game_save/{}", id)) return refusal(404, "No such method");
-        saves.at(id - 1).text = data.at("save_data");
+        if (id < 1 || id > saves.size() || saves[id - 1].uid != uid) return refusal(404, "No such save");
+        saves[id - 1].text = data.at("save_data");
         return answer({{"id", id}});
     }
 };
@@ -148,8 +152,20 @@ void PlatformStandIn::recognise(int uid) {
 
 void PlatformStandIn::storeSave(int uid, const std::string& saveText) {
     const std::scoped_lock lock(mService->mutex);
-    std::erase_if(mService->saves, [&](const Service::Save& save) { return save.uid == uid; });
-    mService->saves.push_back({uid, saveText});
+    bool isStored = false;
+    for (Service::Save& save : mService->saves) {
+        if (save.uid != uid) continue;
+        if (isStored) save.uid = Service::FORGOTTEN;
+        save.text = saveText;
+        isStored = true;
+    }
+    if (!isStored) mService->saves.push_back({uid, saveText});
+}
+
+void PlatformStandIn::forgetSaves(int uid) {
+    const std::scoped_lock lock(mService->mutex);
+    for (Service::Save& save : mService->saves)
+        if (save.uid == uid) save.uid = Service::FORGOTTEN;
 }
 
 std::vector<std::string> PlatformStandIn::savesOf(int uid) const {
@@ -169,6 +185,15 @@ std::vector<std::string> PlatformStandIn::calls() const {
     std::vector<std::string> paths;
     for (const Request& request : server.requests()) paths.push_back(pathOf(request));
     return paths;
+}
+
+std::vector<std::string> PlatformStandIn::requests() const {
+    std::vector<std::string> lines;
+    for (const Request& request : server.requests()) {
+        const std::string verb = request.header("x-http-method-override");
+        lines.push_back((verb.empty() ? request.method : verb) + " " + pathOf(request));
+    }
+    return lines;
 }
 
 } // namespace tests

@@ -23,7 +23,10 @@ public:
 
     /// New sessions begin signed in as this user, as behind a school's single sign-on.
     void recognise(int uid);
+    /// Gives the user one record that holds this text: the first one that there is, or a new one.
     void storeSave(int uid, const std::string& saveText);
+    /// Deletes the user's records, as an administrator may.
+    void forgetSaves(int uid);
 
     /// The texts of the user's save records.
     std::vector<std::string> savesOf(int uid) const;
@@ -31,6 +34,8 @@ public:
     std::vector<std::string> tasks() const;
     /// The paths of all requests so far, below the endpoint.
     std::vector<std::string> calls() const;
+    /// The same, each after its verb, as "PUT /game_save/1" for an update.
+    std::vector<std::string> requests() const;
 
 private:
     struct Service;

@@ -88,5 +88,33 @@ TEST_F(AuthConnectorTest, RepliesWithoutTokenOrUserLeaveAnAnonymousConnection) {
     EXPECT_TRUE(status->isConnected && status->isAnonymous && status->token.isNull());
 }
 
+TEST_F(AuthConnectorTest, AUidThatIsNoWholeNumberIn32BitsIsAFailedConnectOrLogin) {
+    note(status->onConnected, "connected");
+    note(status->onError, "not connected");
+    const auto userWith = [](const std::string& uid) {
+        return Reply{R"({"user":{"uid":)" + uid + R"(,"name":"eve"},"token":"t0ken-9"})"};
+    };
+    for (const char* uid :
+         {"42.7", "4294967338", "2147483648", "-2147483649", R"("42.0x")", R"("")", "true", "null"}) {
+        server.script("/system/connect", userWith(uid));
+        status->initialize();
+        EXPECT_THAT(settle(), ElementsAre("not connected")) << uid;
+        EXPECT_TRUE(status->user.isNull()) << uid;
+        EXPECT_EQ(status->status(), QTRVStatus::CONNECTION_ERROR);
+    }
+    for (const auto& [uid, id] : {std::pair{"2147483647", 2147483647}, {R"("-7")", -7}, {"43.0", 43}}) {
+        server.script("/system/connect", userWith(uid));
+        status->initialize();
+        EXPECT_THAT(settle(), ElementsAre("connected")) << uid;
+        EXPECT_EQ(status->userId(), id);
+    }
+
+    connectAs(0);
+    server.script("/user/login_with_email", userWith("4294967338"));
+    EXPECT_THAT(logIn("ada", PASSWORD), ElementsAre("error"));
+    EXPECT_FALSE(auth->isLoggedIn);
+    EXPECT_EQ(status->userId(), 0);
+}
+
 } // namespace
 } // namespace ws

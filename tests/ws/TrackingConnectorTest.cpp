@@ -57,5 +57,33 @@ TEST_F(TrackingConnectorTest, AReportThatThePlatformRefusesIsSentAgainAfterTheNe
     }
 }
 
+TEST_F(TrackingConnectorTest, ReportsThatMissedThePlatformGoOutAtTheNextStartAndOnlyOnce) {
+    connectAs(42);
+    note(tracking->onError, "error");
+    server.script("/task_completion", Reply{"", 500});
+    report("refused");
+    EXPECT_THAT(settle(), ElementsAre("error"));
+    server.script("/task_completion", Mishap::DROP);
+    report("killed");
+    awaitCalls(service.calls().size() + 1);
+    tracking->dispose();
+
+    for (int start = 0; start < 2; ++start) {
+        tracking = make<QTRVTrackingConnector>(status);
+        tracking->initialize();
+        settle();
+        EXPECT_THAT(service.tasks(), testing::UnorderedElementsAre("42 refused", "42 killed")) << start;
+        tracking->dispose();
+    }
+
+    service.recognise(43);
+    status->initialize();
+    settle();
+    tracking = make<QTRVTrackingConnector>(status);
+    tracking->initialize();
+    settle();
+    EXPECT_EQ(service.tasks().size(), 2u);
+}
+
 } // namespace
 } // namespace ws

@@ -2,12 +2,14 @@
 #include "driver/SignInPlayer.hpp"
 #include "platform/input/Keyboard.hpp"
 #include "platform/io/Files.hpp"
+#include "platform/io/StorageRecord.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameCopy.hpp"
 #include "support/LogRecorder.hpp"
 #include "support/Paths.hpp"
 #include "support/PlatformStandIn.hpp"
 #include "ws/Dezi.hpp"
+#include "ws/QTRVSaveConnector.hpp"
 #include "ws/QTRVStatus.hpp"
 #include "ws/QTRVStatusConnector.hpp"
 #include "ws/ui/controls/DeziLoginCtrl.hpp"
@@ -110,6 +112,32 @@ TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedReplacesTheRecordOnThePlatfo
     game->awaitTitle();
     winTheFirstLevel();
     EXPECT_THAT(service.savesOf(42), ElementsAre(testing::Not("b2xk+T:1")));
+}
+
+TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedKeepsTheFurtherProgressOfTheRecord) {
+    const auto progressAt = [](int level) {
+        platform::ByteArray bytes;
+        bytes.writeObject(Value::object({{"maxCompletedZeroBasedIndLevel", level}}));
+        return ws::SaveText{bytes, 5}.toString();
+    };
+    const auto levelIn = [](platform::ByteArray bytes) {
+        bytes.setPosition(0);
+        return bytes.readObject().get("maxCompletedZeroBasedIndLevel").toInt();
+    };
+    service.storeSave(42, progressAt(1));
+    service.server.script("/user/42/game_save/167", {"", 500});
+    start();
+    logIn("ada");
+    game->awaitTitle();
+    EXPECT_FALSE(game->zirez().saveConnector()->hasAnySave());
+    winTheFirstLevel();
+    game->waitUntil("the save", [&] { return !platform::Runtime::current().isPolling(); });
+
+    ASSERT_EQ(service.savesOf(42).size(), 1u);
+    EXPECT_EQ(levelIn(ws::SaveText::parse(service.savesOf(42)[0]).bytes), 1);
+    EXPECT_EQ(levelIn(platform::ByteArray(*platform::StorageRecord("com.ostrel.kws.167.42").bytes("bytes"))),
+              1);
+    EXPECT_TRUE(game->zirez().completedLevels.getAt(1));
 }
 
 TEST_F(OnlineTest, TheFormOpensWithoutAConnectionAndItsButtonRestsWhileALoginIsUnderWay) {

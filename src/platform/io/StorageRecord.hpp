@@ -22,6 +22,7 @@ public:
     std::optional<double> number(const std::string& field) const;
     void setBytes(const std::string& field, std::string bytes) { mFields[field] = std::move(bytes); }
     void setNumber(const std::string& field, double number);
+    void erase(const std::string& field) { mFields.erase(field); }
 
     /// Writes the record. A failure is an error, and leaves what was stored.
     void flush();

@@ -56,6 +56,11 @@ struct HttpExchange::Wire {
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_PATH_AS_IS, 1L);
+        // On a kept connection that turns out closed before any answer, libcurl would send the request again
+        // by itself, though the server may have acted on it: a save or a report would arrive twice. Each
+        // request has a connection of its own, which it closes.
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
         // Otherwise giving up would wait for a name lookup that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);
         // The folder of certificates is read as needed; the bundle would be parsed whole, within a frame.

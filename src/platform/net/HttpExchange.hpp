@@ -7,7 +7,8 @@ namespace platform {
 
 /// One HTTP or HTTPS request and its reply. It never waits, and destroying it ends it.
 ///
-/// Certificates are verified. A redirect is a failure, so nothing that is sent can reach another host.
+/// Certificates are verified. A redirect is a failure, so nothing that is sent can reach another host. A
+/// request is sent once, on a connection of its own.
 class HttpExchange final : public Object {
 public:
     static constexpr double TIME_LIMIT_MS = 20'000;

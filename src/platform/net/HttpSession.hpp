@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// What the HTTP exchanges of one run share: the connections and the cookies. It moves the exchanges on at
+/// What the HTTP exchanges of one run share: the cookies. It moves the exchanges on at
 /// every turn of the loop. A program that sends no request never makes one.
 class HttpSession final : public Object {
 public:

@@ -139,6 +139,8 @@ TEST_F(WebTest, TracingShowsAllButTheSecrets) {
         {R"([{"token" : 12},{"token":["a",{}]}])", R"([{"token" :"xxxxxxxx"},{"token":"xxxxxxxx"}])"},
         {R"(Warning! {"token":"cut sho)", R"(Warning! {"token":"xxxxxxxx")"},
         {R"({"email":"password","a":"token"})", R"({"email":"password","a":"token"})"},
+        {R"({"sessid":"Yx9-2","session_name":"SESS1","user":{}})",
+         R"({"sessid":"xxxxxxxx","session_name":"SESS1","user":{}})"},
     };
     for (const auto& [json, masked] : cases) EXPECT_EQ(WebTrace::masked(json), masked);
 }

@@ -1,4 +1,12 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
 
 #include "platform/io/Url.hpp"
 #include "platform/io/UrlLoader.hpp"
@@ -100,6 +108,90 @@ TEST(Http, FramesGoOnWhileAServerIsSilentUntilTheTimeIsUp) {
     client.loader->load({server.url()});
     client.loader->close();
     EXPECT_FALSE(client.runtime.isPolling());
+}
+
+/// A server on a socket of its own, for what a web server library would not do: it keeps each connection open
+/// after a reply, and closes it without a word at a request for "/hang-up".
+class HangingUpServer {
+public:
+    HangingUpServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(mListener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(mListener, 8) != 0 ||
+            getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("Cannot listen on the loopback interface");
+        mUrl = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        mThread = std::thread([this] {
+            for (int connection; (connection = accept(mListener, nullptr, nullptr)) >= 0;) {
+                mConnections.emplace_back([this, connection] {
+                    while (serveOne(connection)) {
+                    }
+                    close(connection);
+                });
+            }
+        });
+    }
+
+    ~HangingUpServer() {
+        shutdown(mListener, SHUT_RDWR);
+        mThread.join();
+        for (std::thread& connection : mConnections) connection.join();
+        close(mListener);
+    }
+
+    const std::string& url() const { return mUrl; }
+    /// The first lines of the requests, in the order in which they came.
+    std::vector<std::string> requests() const {
+        const std::scoped_lock lock(mMutex);
+        return mRequests;
+    }
+
+private:
+    bool serveOne(int connection) {
+        std::string received;
+        std::size_t end;
+        char buffer[4096];
+        for (ssize_t count; (end = received.find("\r\n\r\n")) == received.npos;) {
+            if ((count = recv(connection, buffer, sizeof buffer, 0)) <= 0) return false;
+            received.append(buffer, static_cast<std::size_t>(count));
+        }
+        const std::size_t field = received.find("Content-Length: ");
+        const std::size_t length = field == received.npos ? 0 : std::stoul(received.substr(field + 16));
+        while (received.size() < end + 4 + length) {
+            const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0) return false;
+            received.append(buffer, static_cast<std::size_t>(count));
+        }
+        const std::string line = received.substr(0, received.find("\r\n"));
+        {
+            const std::scoped_lock lock(mMutex);
+            mRequests.push_back(line);
+        }
+        if (line.find("/hang-up ") != line.npos) return false;
+        constexpr std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        return send(connection, reply.data(), reply.size(), MSG_NOSIGNAL) == std::ssize(reply);
+    }
+
+    int mListener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string mUrl;
+    std::thread mThread;
+    /// Each ends when the client closes its connection.
+    std::vector<std::thread> mConnections;
+    mutable std::mutex mMutex;
+    std::vector<std::string> mRequests;
+};
+
+TEST(Http, ARequestIsSentOnceThoughTheConnectionItCouldReuseIsClosedWithoutAnAnswer) {
+    HangingUpServer server;
+    Client client;
+    std::vector<std::string> sent;
+    for (const std::string method : {"POST", "PUT", "GET"}) {
+        EXPECT_EQ(client.fetch({.url = server.url() + "first", .method = method, .body = "{}"}), "ok");
+        EXPECT_EQ(client.fetch({.url = server.url() + "hang-up", .method = method, .body = "{}"}), "");
+        EXPECT_THAT(client.failure.value_or(""), testing::Not(IsEmpty()));
+        sent.insert(sent.end(), {method + " /first HTTP/1.1", method + " /hang-up HTTP/1.1"});
+    }
+    EXPECT_EQ(server.requests(), sent);
 }
 
 TEST(Http, CookiesLastForOneRun) {

@@ -8,7 +8,7 @@ namespace brax {
 
 namespace {
 
-constexpr const char* SECRET_NAMES[] = {"password", "token"};
+constexpr const char* SECRET_NAMES[] = {"password", "token", "sessid"};
 constexpr std::string_view SECRET_HEADER = "X-CSRF-Token";
 constexpr std::string_view BLANKS = " \t\r\n";
 

@@ -4,7 +4,7 @@
 
 namespace brax {
 
-/// The debug dumps of requests and replies. A password or a token is written as `MASK`.
+/// The debug dumps of requests and replies. A password, a token or a session id is written as `MASK`.
 class WebTrace {
 public:
     static constexpr const char* MASK = "xxxxxxxx";
