@@ -125,6 +125,29 @@ TEST_F(GameplayScreenTest, TheNextRoomWaitsForTheSuccessFaderAndForgetsTheHeldKe
     EXPECT_NE(board(), start);
 }
 
+TEST_F(GameplayScreenTest, SpaceUnderEitherFaderLeavesTheCouplerAlone) {
+    const auto tapSpaceUnderTheFader = [&] {
+        ASSERT_FALSE(room().isAtRest());
+        host.tapKey(KeyCodes::SPACE);
+        game.waitUntil("the fader to lift", [&] { return room().isAtRest(); });
+        EXPECT_FALSE(GameData::COUPLE_MODE_ON);
+        EXPECT_FALSE(room().hudLayer().couplerBtn().isOn());
+    };
+    enter(game.openLevel("tut_1ID"));
+    player().skipGuide();
+    solve();
+    enter(room());
+    ASSERT_EQ(room().currLevelName(), "2ID");
+    tapSpaceUnderTheFader();
+    EXPECT_EQ(play("right, down, right, up, right, left"), "avatar 3,3 cube 5,3 7,3") << "the coupler pulls nothing";
+
+    open("a A . c");
+    play("left");
+    awaitAttempt(2);
+    tapSpaceUnderTheFader();
+    EXPECT_EQ(play("right, left"), "avatar 1,0 cube 3,0 acidic 0,0");
+}
+
 TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {
     open("A a");
     play("right");
