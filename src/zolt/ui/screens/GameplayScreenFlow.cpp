@@ -151,7 +151,11 @@ void GameplayScreen::leaveFor(const Ref<brax::Screen>& next) {
 }
 
 void GameplayScreen::exit() {
-    if (mContent && !isExiting()) destroy();
+    if (mContent && !isExiting()) {
+        // The room stays in sight while it leaves, but none of its buttons acts any more.
+        mContent->setMouseInput(false);
+        destroy();
+    }
     Screen::exit();
 }
 

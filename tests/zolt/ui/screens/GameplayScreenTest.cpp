@@ -196,6 +196,20 @@ TEST_F(GameplayScreenTest, ARoomThatHurtsAtOnceCanStillBeLeft) {
     game.awaitScreen<zolt::LevelSelectScreen>();
 }
 
+TEST_F(GameplayScreenTest, ARoomThatIsLeavingTakesNoMoreClicks) {
+    enter(game.openLevel("tut_3ID"));
+    player().skipGuide();
+    openMenu();
+    const platform::Point restart = game.hover(room().restartBtn());
+    const int menuParts = room().menuLayer().numChildren();
+    game.click(room().lvlSelectBtn());
+    // Before the next frame draws the level select screen over the room.
+    host.click(restart);
+    EXPECT_EQ(room().menuLayer().numChildren(), menuParts) << "no question of the lesson opens";
+    game.awaitScreen<zolt::LevelSelectScreen>();
+    EXPECT_FALSE(GameData::somethingOverScreen);
+}
+
 TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
     open("A a");
     play("right");
