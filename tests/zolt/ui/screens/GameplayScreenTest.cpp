@@ -148,6 +148,31 @@ TEST_F(GameplayScreenTest, SpaceUnderEitherFaderLeavesTheCouplerAlone) {
     EXPECT_EQ(play("right, left"), "avatar 1,0 cube 3,0 acidic 0,0");
 }
 
+TEST_F(GameplayScreenTest, AKeyHeldIntoTheLiftWalksTheNextRoomOnlyOncePressedAgain) {
+    enter(game.openLevel("tut_4ID"));
+    player().skipGuide();
+    auto actions = walkthroughOf("tut_4ID");
+    actions.pop_back();
+    for (const auto& action : actions) player().perform(action);
+    play("up, right");
+
+    // As a desktop repeats a held key.
+    const auto repeatDown = [&] {
+        host.pressKey(KeyCodes::DOWN);
+        host.runFor(50);
+    };
+    host.pressKey(KeyCodes::DOWN);
+    game.waitUntil("the next level", [&] { return room().currLevelName() == "5ID"; });
+    enter(room());
+    const std::string start = board();
+    while (!room().isAtRest()) repeatDown();
+    for (int i = 0; i < 10; ++i) repeatDown();
+    EXPECT_EQ(board(), start);
+
+    host.releaseKey(KeyCodes::DOWN);
+    EXPECT_NE(play("down"), start);
+}
+
 TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {
     open("A a");
     play("right");
