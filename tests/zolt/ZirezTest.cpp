@@ -125,7 +125,8 @@ TEST(ZirezStartUp, GoesOnWithoutTheFilesThatMayBeAbsent) {
     tests::TestGame game({.host = {.programFolder = folder.path()}});
     game.awaitTitle();
     for (const char* name : {"build.txt", "SerialMetadata.kcz"})
-        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(std::string("Going on without VFS:/") + name)));
+        EXPECT_THAT(log.lines,
+                    testing::Contains(testing::HasSubstr(std::string("Going on without VFS:/") + name)));
 }
 
 } // namespace

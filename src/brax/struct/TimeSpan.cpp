@@ -40,7 +40,8 @@ TimeSpan TimeSpan::fromString(std::string_view text) {
     constexpr std::array SECONDS_PER_PART{31557600, 2629800, 86400, 3600, 60, 1};
 
     const std::size_t start = text.find('P');
-    const auto match = start == std::string_view::npos ? std::nullopt : grammar.matchWhole(text.substr(start));
+    const auto match =
+        start == std::string_view::npos ? std::nullopt : grammar.matchWhole(text.substr(start));
     bool hasPart = false;
     double seconds = 0;
     for (std::size_t i = 0; match && i < SECONDS_PER_PART.size(); ++i) {

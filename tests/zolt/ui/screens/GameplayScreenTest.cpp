@@ -139,7 +139,8 @@ TEST_F(GameplayScreenTest, SpaceUnderEitherFaderLeavesTheCouplerAlone) {
     enter(room());
     ASSERT_EQ(room().currLevelName(), "2ID");
     tapSpaceUnderTheFader();
-    EXPECT_EQ(play("right, down, right, up, right, left"), "avatar 3,3 cube 5,3 7,3") << "the coupler pulls nothing";
+    EXPECT_EQ(play("right, down, right, up, right, left"), "avatar 3,3 cube 5,3 7,3")
+        << "the coupler pulls nothing";
 
     open("a A . c");
     play("left");
