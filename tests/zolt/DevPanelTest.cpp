@@ -96,6 +96,17 @@ TEST_F(DevPanelTest, CtrlKeysToggleTheOverlays) {
     EXPECT_FALSE(childOf<platform::Profiler>(game.stage()));
 }
 
+TEST(DevPanel, ItsPlatformInformationStaysInTheWindowAndOffTheHelpLine) {
+    tests::TestGame game(
+        {.host = {.info = {.os = "Linux 6.8.0-49-generic"}}, .edition = {.developer = true}});
+    tools::RoomPlayer room(game, game.openLevel("21ID"));
+    const platform::Rectangle info =
+        childOf<brax::PlatformInfoCtrl>(*game.zirez().devPanel())->getBounds(nullptr);
+    const platform::Rectangle window{0, 0, platform::Stage::AUTHORED_WIDTH, platform::Stage::AUTHORED_HEIGHT};
+    EXPECT_EQ(info.intersection(window), info);
+    EXPECT_FALSE(info.intersects(room.screen().content().clip("infoLayer_mc").getBounds(nullptr)));
+}
+
 TEST_F(DevPanelTest, IsInertOffTheStageAndComesBackWithNewOverlays) {
     platform::Sprite& holder = *panel.parent();
     const auto firstInfo = childOf<brax::PlatformInfoCtrl>(panel);

@@ -124,7 +124,9 @@ TEST(ZirezStartUp, GoesOnWithoutTheFilesThatMayBeAbsent) {
     tests::LogRecorder log;
     tests::TestGame game({.host = {.programFolder = folder.path()}});
     game.awaitTitle();
-    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Going on without VFS:/build.txt")));
+    for (const char* name : {"build.txt", "SerialMetadata.kcz"})
+        EXPECT_THAT(log.lines,
+                    testing::Contains(testing::HasSubstr(std::string("Going on without VFS:/") + name)));
 }
 
 } // namespace

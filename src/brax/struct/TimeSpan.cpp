@@ -33,13 +33,15 @@ TimeSpan TimeSpan::fromParts(double days, double hours, double minutes, double s
 }
 
 TimeSpan TimeSpan::fromString(std::string_view text) {
-    // From its "P" to the end of the text, with at least one part, and a part after any "T"; only the
+    // From its first "P" to the end of the text, with at least one part, and a part after any "T"; only the
     // seconds may have a fraction.
     static const platform::Regex grammar(
-        R"(P(?:(\d+)Y)?(?:(\d+)M)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?)?$)");
+        R"(P(?:(\d+)Y)?(?:(\d+)M)?(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?)?)");
     constexpr std::array SECONDS_PER_PART{31557600, 2629800, 86400, 3600, 60, 1};
 
-    const auto match = grammar.exec(text);
+    const std::size_t start = text.find('P');
+    const auto match =
+        start == std::string_view::npos ? std::nullopt : grammar.matchWhole(text.substr(start));
     bool hasPart = false;
     double seconds = 0;
     for (std::size_t i = 0; match && i < SECONDS_PER_PART.size(); ++i) {

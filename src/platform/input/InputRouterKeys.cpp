@@ -28,7 +28,7 @@ void InputRouter::keyPressed(int keyCode, Modifiers modifiers) {
     if (!isRepeat) mHeldKeys.push_back(keyCode);
 
     const auto target = keyTarget();
-    if (!send(*target, KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers))) return;
+    if (!send(*target, KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers, isRepeat))) return;
     if (target != keyTarget()) return;
 
     if (keyCode == Keyboard::TAB && !modifiers.ctrlKey && !modifiers.altKey)

@@ -17,10 +17,12 @@ public:
     static constexpr EventType<KeyboardEvent> KEY_DOWN{"keyDown"};
     static constexpr EventType<KeyboardEvent> KEY_UP{"keyUp"};
 
-    KeyboardEvent(EventType<KeyboardEvent> type, int keyCode, Modifiers modifiers = {})
-        : Event(type.name, true), Modifiers(modifiers), keyCode(keyCode) {}
+    KeyboardEvent(EventType<KeyboardEvent> type, int keyCode, Modifiers modifiers = {}, bool isRepeat = false)
+        : Event(type.name, true), Modifiers(modifiers), keyCode(keyCode), isRepeat(isRepeat) {}
 
     int keyCode;
+    /// A key that goes down while it is held, as the system repeats it.
+    bool isRepeat;
 };
 
 } // namespace platform

@@ -16,7 +16,9 @@ TEST(TimeSpanTest, ReadsADurationFromItsP) {
 }
 
 TEST(TimeSpanTest, AMalformedDurationIsAnError) {
-    for (const std::string text : {"1D", "P1H", "P", "PT", "P1DT", "P1DT2.5H", "PT1.S", "PT90S later"})
+    // The duration runs from the first "P" to the end: a later "P" starts nothing.
+    for (const std::string text : {"1D", "P1H", "P", "PT", "P1DT", "P1DT2.5H", "PT1.S", "PT90S later",
+                                   "P1D P2D", "PT90S laterP1D", "PPT1S"})
         EXPECT_EQ(tests::errorOf([&] { TimeSpan::fromString(text); }),
                   "Assertion failed. Input string does not match the required time format: '" + text + "'");
 }

@@ -21,7 +21,6 @@ namespace brax {
 using platform::Console;
 using platform::Event;
 using platform::KeyboardEvent;
-using platform::Stage;
 
 void DevPanel::setUp() {
     GuiControl::setUp();
@@ -65,8 +64,10 @@ void DevPanel::showConsole() {
 
 void DevPanel::onAddedToStage() {
     mPlatformInfoCtrl = make<PlatformInfoCtrl>();
-    mPlatformInfoCtrl->setPosition({Stage::AUTHORED_WIDTH - mPlatformInfoCtrl->width(),
-                                    Stage::AUTHORED_HEIGHT - mPlatformInfoCtrl->height()});
+    const platform::Point corner =
+        ContentManager::getContent<MovieClip>("ui/DevPanel(InfoCorner)")->clip("corner_mc").position();
+    mPlatformInfoCtrl->setPosition(
+        {corner.x - mPlatformInfoCtrl->width(), corner.y - mPlatformInfoCtrl->height()});
     mProfiler = ContentManager::getContent<platform::Profiler>("ui/DevPanel(Profiler)");
     if (mShowPlatformInfoCtrl) addChild(mPlatformInfoCtrl);
     addChild(Console::current().view());

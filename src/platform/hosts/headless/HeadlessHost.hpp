@@ -49,6 +49,7 @@ public:
     /// The pointer leaves the window.
     void removePointer();
     void turnWheel(int lines);
+    /// Pressing a key that is held repeats it, as a desktop does while the key stays down.
     void pressKey(int keyCode, Modifiers modifiers = {});
     void releaseKey(int keyCode, Modifiers modifiers = {});
     void tapKey(int keyCode, Modifiers modifiers = {});

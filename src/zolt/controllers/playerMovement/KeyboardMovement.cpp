@@ -61,6 +61,9 @@ bool KeyboardMovement::isBlocked() const {
 }
 
 void KeyboardMovement::onKeyDown(const KeyboardEvent& event) {
+    const bool wasPressed = std::ranges::count(mPressedKeys, event.keyCode) > 0;
+    if (event.isRepeat && !wasPressed) return;
+    if (!wasPressed) mPressedKeys.push_back(event.keyCode);
     // Any key ends the present run at the end of its step.
     mHeldDirection.clear();
     const std::string dir = directionOf(event.keyCode);
@@ -68,6 +71,7 @@ void KeyboardMovement::onKeyDown(const KeyboardEvent& event) {
 }
 
 void KeyboardMovement::onKeyUp(const KeyboardEvent& event) {
+    std::erase(mPressedKeys, event.keyCode);
     const std::string dir = directionOf(event.keyCode);
     if (dir.empty()) return;
     if (dir == mHeldDirection) mHeldDirection.clear();

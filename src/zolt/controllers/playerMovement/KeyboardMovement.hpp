@@ -43,6 +43,9 @@ private:
     void updateNewDirection();
 
     const MouseMovement* mMouse = nullptr;
+    /// The keys that went down while it listened, and are not known to be up. A key held since before, as
+    /// from the room before, walks only once it is pressed again.
+    std::vector<int> mPressedKeys;
     /// Empty when none is. One is enough, since each key that goes down lets go of the one before.
     std::string mHeldDirection;
 };

@@ -30,7 +30,7 @@ void GameplayScreen::pauseMovement() {
 }
 
 void GameplayScreen::resumeMovement() {
-    if (!avatar || mMenuIsOpen || !mHurt.empty() || mFader->parent()) return;
+    if (!avatar || mMenuIsOpen || !mHurt.empty()) return;
     keyboardMovement->resume();
     mouseMovement->resume();
 }
@@ -68,7 +68,6 @@ void GameplayScreen::ouchTimerComplete() {
     showFader("recovering");
     // A hurt of the build itself waits for the fader to lift, as every other does.
     avatarOuchTimer->reset();
-    GameData::somethingOverScreen = true;
 }
 
 void GameplayScreen::rebuild() {
@@ -76,10 +75,12 @@ void GameplayScreen::rebuild() {
     parseLevelString(currLevelString, Floor::AS_BEFORE);
 }
 
+// Whatever the message, the room behind it takes no keys until it lifts.
 void GameplayScreen::showFader(std::string_view message) {
     mFader->clip("content_mc.switch_mc").stopAt(message);
     mFader->playFrom(FADER_START_FRAME);
     mContent->addChild(mFader);
+    GameData::somethingOverScreen = true;
 }
 
 void GameplayScreen::onFaderOff() {
@@ -150,7 +151,11 @@ void GameplayScreen::leaveFor(const Ref<brax::Screen>& next) {
 }
 
 void GameplayScreen::exit() {
-    if (mContent && !isExiting()) destroy();
+    if (mContent && !isExiting()) {
+        // The room stays in sight while it leaves, but none of its buttons acts any more.
+        mContent->setMouseInput(false);
+        destroy();
+    }
     Screen::exit();
 }
 

@@ -1,4 +1,6 @@
 #include "brax/io/KeyCodes.hpp"
+#include "platform/data/Regex.hpp"
+#include "zolt/RoomPicture.hpp"
 #include "zolt/ui/controls/InterfaceTest.hpp"
 
 namespace tests {
@@ -36,6 +38,19 @@ protected:
         return std::string(box.currentLabel() == "off" ? "closed" : box.clip("content_mc").currentLabel());
     }
 
+    /// The explanation on the page that shows.
+    static const platform::TextField& pageWords() {
+        const platform::TextField* words = nullptr;
+        const std::function<void(const platform::DisplayObject&)> visit = [&](const auto& object) {
+            if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) words = field;
+            if (const auto* sprite = object.asSprite())
+                for (const auto& child : sprite->children()) visit(*child);
+        };
+        visit(screen().content().clip("infoLayer_mc.content_mc"));
+        if (!words) throw platform::Error("The page has no words.");
+        return *words;
+    }
+
     void expectEveryPage(const std::string& suffix) {
         std::string_view open;
         for (const Sight& sight : SIGHTS) {
@@ -54,6 +69,28 @@ TEST_F(HelpSystemTest, ExplainsEverythingInTheRoom) {
 TEST_F(HelpSystemTest, SpeaksOfTapsOnTheTablet) {
     becomeTablet();
     expectEveryPage("Mobile");
+}
+
+TEST_F(HelpSystemTest, APuddlesPageTellsTrulyWhenItHurts) {
+    // Such as "pH 2 or less"; without a bound, a page that speaks of harm means every pH that it covers.
+    const platform::Regex harm(R"(pH (\d+) or (less|more))");
+    for (int ph = 0; ph <= 14; ++ph) {
+        if (ph == 7) continue;
+        SCOPED_TRACE(ph);
+        game.openLevelText(levelFrom("A p" + std::to_string(ph)));
+        ASSERT_EQ(pageAt(cell(1, 0)), ph < 7 ? "acidic" : "basic");
+        const platform::TextField& words = pageWords();
+        EXPECT_FALSE(words.overflows()) << words.text();
+        bool warns = words.text().find("hurt") != std::string::npos;
+        if (const auto bound = harm.exec(words.text())) {
+            const int edge = std::stoi(*bound->group(1));
+            warns = *bound->group(2) == "less" ? ph <= edge : ph >= edge;
+        }
+
+        host.tapKey(brax::KeyCodes::RIGHT);
+        host.runFor(400);
+        EXPECT_EQ(warns, !screen().hurt().empty()) << words.text();
+    }
 }
 
 TEST_F(HelpSystemTest, GoesByTheShapeOfWhatStandsOnTopAndFollowsARebuild) {

@@ -125,6 +125,55 @@ TEST_F(GameplayScreenTest, TheNextRoomWaitsForTheSuccessFaderAndForgetsTheHeldKe
     EXPECT_NE(board(), start);
 }
 
+TEST_F(GameplayScreenTest, SpaceUnderEitherFaderLeavesTheCouplerAlone) {
+    const auto tapSpaceUnderTheFader = [&] {
+        ASSERT_FALSE(room().isAtRest());
+        host.tapKey(KeyCodes::SPACE);
+        game.waitUntil("the fader to lift", [&] { return room().isAtRest(); });
+        EXPECT_FALSE(GameData::COUPLE_MODE_ON);
+        EXPECT_FALSE(room().hudLayer().couplerBtn().isOn());
+    };
+    enter(game.openLevel("tut_1ID"));
+    player().skipGuide();
+    solve();
+    enter(room());
+    ASSERT_EQ(room().currLevelName(), "2ID");
+    tapSpaceUnderTheFader();
+    EXPECT_EQ(play("right, down, right, up, right, left"), "avatar 3,3 cube 5,3 7,3")
+        << "the coupler pulls nothing";
+
+    open("a A . c");
+    play("left");
+    awaitAttempt(2);
+    tapSpaceUnderTheFader();
+    EXPECT_EQ(play("right, left"), "avatar 1,0 cube 3,0 acidic 0,0");
+}
+
+TEST_F(GameplayScreenTest, AKeyHeldIntoTheLiftWalksTheNextRoomOnlyOncePressedAgain) {
+    enter(game.openLevel("tut_4ID"));
+    player().skipGuide();
+    auto actions = walkthroughOf("tut_4ID");
+    actions.pop_back();
+    for (const auto& action : actions) player().perform(action);
+    play("up, right");
+
+    // As a desktop repeats a held key.
+    const auto repeatDown = [&] {
+        host.pressKey(KeyCodes::DOWN);
+        host.runFor(50);
+    };
+    host.pressKey(KeyCodes::DOWN);
+    game.waitUntil("the next level", [&] { return room().currLevelName() == "5ID"; });
+    enter(room());
+    const std::string start = board();
+    while (!room().isAtRest()) repeatDown();
+    for (int i = 0; i < 10; ++i) repeatDown();
+    EXPECT_EQ(board(), start);
+
+    host.releaseKey(KeyCodes::DOWN);
+    EXPECT_NE(play("down"), start);
+}
+
 TEST_F(GameplayScreenTest, EitherRestartEndsTheRetryWait) {
     open("A a");
     play("right");
@@ -171,6 +220,20 @@ TEST_F(GameplayScreenTest, ARoomThatHurtsAtOnceCanStillBeLeft) {
     openMenu();
     game.click(room().lvlSelectBtn());
     game.awaitScreen<zolt::LevelSelectScreen>();
+}
+
+TEST_F(GameplayScreenTest, ARoomThatIsLeavingTakesNoMoreClicks) {
+    enter(game.openLevel("tut_3ID"));
+    player().skipGuide();
+    openMenu();
+    const platform::Point restart = game.hover(room().restartBtn());
+    const int menuParts = room().menuLayer().numChildren();
+    game.click(room().lvlSelectBtn());
+    // Before the next frame draws the level select screen over the room.
+    host.click(restart);
+    EXPECT_EQ(room().menuLayer().numChildren(), menuParts) << "no question of the lesson opens";
+    game.awaitScreen<zolt::LevelSelectScreen>();
+    EXPECT_FALSE(GameData::somethingOverScreen);
 }
 
 TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
