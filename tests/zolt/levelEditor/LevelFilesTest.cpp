@@ -156,6 +156,17 @@ TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
     EXPECT_EQ(editor.screen().generateLevelString(), corridor);
 }
 
+TEST_F(LevelFiles, WhatAFileHoldsIsNotPlacedAgainOnItsCell) {
+    loadText(
+        corridor +
+        ";TileFloor_0_1_0_floor_0_70;TheCube_0_1_5_cube_0_70_3;CubeDispenserArt_1_0_5_dispenser_70_0_12");
+    chooseCube("cubeBtn_mc");
+    editor.click({0, 1});
+    editor.place("dispenser_mc", {1, 0});
+    EXPECT_THAT(entries("cube"), ElementsAre("TheCube_0_1_5_cube_0_70_3"));
+    EXPECT_THAT(entries("dispenser"), ElementsAre("CubeDispenserArt_1_0_5_dispenser_70_0_12"));
+}
+
 TEST_F(LevelFiles, ArtThatDoesNotSuitItsTypeDoesNoHarm) {
     const std::string odd =
         "TileFloor_0_0_0_floor_0_0;TileWallVerticalHover_0_0_6_inner_0_0_left;"
