@@ -160,6 +160,7 @@ void GameplayScreen::discardBuild() {
     retireAll(dispensers);
     retireAll(liquidHolders);
     retireAll(*mPuddles);
+    GridUtils::forgetTiles(*mTileCtrls);
     retireAll(*mTileCtrls);
     CURR_LEVEL.allWalls.clear();
 }
