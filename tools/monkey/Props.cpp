@@ -54,7 +54,7 @@ void Props::addFile(const std::string& name, std::string_view bytes) {
 
 std::string Props::crowdedRoom() {
     std::string level = mDice.pick(mLevels);
-    const auto entries = LevelEntry::parseAll(level);
+    const auto entries = LevelEntry::readAll(level).entries;
     const auto isFloor = [](const LevelEntry& entry) {
         return entry.type() == zolt::ComponentTypes::FLOOR_TILE;
     };

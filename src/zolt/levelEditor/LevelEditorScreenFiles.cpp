@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "platform/events/ErrorEvent.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/levelEditor/ToolSet.hpp"
@@ -42,16 +40,14 @@ void LevelEditorScreen::onFileLoaded() {
 }
 
 void LevelEditorScreen::parseLevelString(std::string_view text) {
-    const LevelFile file = LevelFile::read(text);
+    const LevelReading file = LevelFile::read(text);
     if (file.entries.empty()) return showNotice("That file holds no level.\nYour level is as it was.");
 
     clearLevel();
     for (const LevelEntry& entry : file.entries) mTools->load(entry);
     if (!mTools->flameSwitch->hasFreeColor()) hud().disableSwitchBtn();
     mSavedLevel = generateLevelString();
-    if (file.skipped > 0)
-        showNotice(fmt::format("The level was loaded without {} {} that could not be read.", file.skipped,
-                               file.skipped == 1 ? "entry" : "entries"));
+    if (const std::string notice = file.notice(); !notice.empty()) showNotice(notice);
 }
 
 } // namespace zolt

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zolt {
+
+struct LevelReading;
 
 /// One component of a level string, as in "Switch_3_4_5_flameSwitch_210_280_2". The room and the editor both
 /// read levels through it.
@@ -14,8 +18,16 @@ public:
     static constexpr char ENTRY_SEPARATOR = ';';
     static constexpr char FIELD_SEPARATOR = '_';
 
-    /// The entries of a level string in their order, without those of an unknown type.
-    static std::vector<LevelEntry> parseAll(std::string_view levelString);
+    /// The width and height of a cell, in units.
+    static constexpr int CELL_SIZE = 70;
+
+    /// Why a reader will not take an entry; empty when it will.
+    using Check = std::function<std::string(const LevelEntry&)>;
+
+    /// Reads the entries of a level string, with blanks and line breaks around them. An entry is read when
+    /// its type is known, it stands on its cell (`standsOnItsCell`) and `check` has nothing against it. Of
+    /// the entries that hold the same place (`place`), the first is kept.
+    static LevelReading readAll(std::string_view levelString, const Check& check = {});
 
     explicit LevelEntry(std::string_view text);
 
@@ -33,6 +45,12 @@ public:
     /// One of the `ComponentTypes`.
     std::string type() const { return field(4); }
     bool isWall() const;
+    /// Whether fields 1 and 2 are whole numbers that name a cell of the grid, and fields 5 and 6 numbers
+    /// that put the art on that cell: its corner, or the far edge for an outer wall on the right or below.
+    bool standsOnItsCell() const;
+    /// What a cell holds once: one floor, one cube of either kind, one of each other type, and one wall
+    /// of each type on each side.
+    std::string place() const;
     int x() const { return number(5); }
     int y() const { return number(6); }
     /// The side of its cell on which a wall stands.
@@ -44,6 +62,19 @@ public:
 private:
     std::string mText;
     std::vector<std::string> mFields;
+};
+
+/// What a reader made of a level string.
+struct LevelReading {
+    /// Those that it keeps, in their order.
+    std::vector<LevelEntry> entries;
+    /// Those that it could not read, with the reason for each.
+    std::vector<std::pair<std::string, std::string>> unreadable;
+    /// Those that it left out because an earlier one took their place.
+    int repeated = 0;
+
+    /// What a player is told of the entries that were left out; empty when none were.
+    std::string notice() const;
 };
 
 } // namespace zolt

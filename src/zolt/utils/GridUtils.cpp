@@ -6,12 +6,23 @@
 
 namespace zolt {
 
-TileCtrl* GridUtils::getTileByGridIdx(int x, int y) {
-    if (const auto tiles = sTiles.lock()) {
-        for (const auto& tile : tiles->iterator())
-            if (tile->isAt(x, y)) return tile.get();
+void GridUtils::initTiles(const Ref<TileList>& tiles) {
+    sTiles = tiles;
+    sCells.fill(nullptr);
+    for (const auto& tile : tiles->iterator()) {
+        if (!isOnGrid(tile->data.gridX, tile->data.gridY)) continue;
+        TileCtrl*& cell = sCells[static_cast<std::size_t>(tile->data.gridY * TOTAL_COLS + tile->data.gridX)];
+        if (!cell) cell = tile.get();
     }
-    return nullptr;
+}
+
+void GridUtils::forgetTiles(const TileList& tiles) {
+    if (sTiles.lock().get() == &tiles) sCells.fill(nullptr);
+}
+
+TileCtrl* GridUtils::getTileByGridIdx(int x, int y) {
+    if (!isOnGrid(x, y) || sTiles.expired()) return nullptr;
+    return sCells[static_cast<std::size_t>(y * TOTAL_COLS + x)];
 }
 
 Ref<Puddle> GridUtils::getPuddleByID(std::string_view id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "brax/struct/List.hpp"
 #include "zolt/Base.hpp"
 
@@ -22,8 +24,11 @@ public:
 
     GridUtils() = delete;
 
-    // The lists stay their owner's; later changes to them are seen.
-    static void initTiles(const Ref<TileList>& tiles) { sTiles = tiles; }
+    /// Finds the tiles by their cells from now on, the first of a cell where there are more.
+    static void initTiles(const Ref<TileList>& tiles);
+    /// Call it when the tiles leave their list, which `initTiles` was given or not.
+    static void forgetTiles(const TileList& tiles);
+    // The list stays its owner's; later changes to it are seen.
     static void initPuddles(const Ref<PuddleList>& puddles) { sPuddles = puddles; }
 
     static bool isOnGrid(int x, int y) { return x >= 0 && x < TOTAL_COLS && y >= 0 && y < TOTAL_ROWS; }
@@ -47,6 +52,8 @@ public:
 
 private:
     static inline Weak<TileList> sTiles;
+    /// Row by row; null where there is no floor.
+    static inline std::array<TileCtrl*, TOTAL_COLS * TOTAL_ROWS> sCells{};
     static inline Weak<PuddleList> sPuddles;
 };
 

@@ -8,6 +8,7 @@
 #include "zolt/levelEditor/EditorTest.hpp"
 #include "zolt/levelEditor/utils/PuddleUtils.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/HudCtrl.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
 
 namespace tests {
@@ -174,6 +175,45 @@ TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
     loadText(platform::join(bad, ";") + ";" + corridor + ";CharacterProtag_1_0_4_avatar_70_0\r\n");
     EXPECT_THAT(editor.message(), HasSubstr("without 17 entries"));
     EXPECT_EQ(editor.screen().generateLevelString(), corridor);
+}
+
+TEST_F(LevelFiles, BothReadersLeaveOutTheSameEntriesAndSayHowMany) {
+    // In the order of saving.
+    const std::string kept =
+        "TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileFloor_0_1_0_floor_0_70;"
+        "TheCube_0_1_5_cube_0_70;CharacterProtag_0_0_4_avatar_0_0;TileLift_1_0_5_portal_70_0";
+    const std::string notice = "The level was loaded without 2 unreadable and 1 repeated entries.";
+    const auto level = folder.write(
+        "odd.zlv",
+        kept + ";TileFloor_2_2_0_floor_1e9_nan;TheCube_0_1_5_cubeFlam_0_70;TheCube_0_1_5_Cube_0_70");
+    editor.load(level);
+    EXPECT_EQ(editor.message(), notice);
+    EXPECT_EQ(editor.screen().generateLevelString(), kept);
+    editor.answer("okBtn_mc");
+
+    auto& room = play(level);
+    EXPECT_EQ(room.hudLayer().child<platform::TextField>("title_mc.objective_txt").text(), notice);
+    EXPECT_EQ(tools::RoomPlayer(game, room).board(), "avatar 0,0 cube 0,1");
+    for (const auto& tile : room.allTileCtrls())
+        EXPECT_EQ(tile->position(), (platform::Point{70.0 * tile->data.gridX, 70.0 * tile->data.gridY}));
+}
+
+TEST_F(LevelFiles, ALevelWithEachEntryOnALineOfItsOwnIsReadWhole) {
+    const std::string level = readFile(sourceFolder() / "content/data/levels/7ID.zlv");
+    loadText(platform::replaceEach(level, ";", ";\n"));
+    EXPECT_EQ(editor.message(), "");
+    EXPECT_EQ(editor.screen().generateLevelString(), level);
+}
+
+TEST_F(LevelFiles, WhatAFileHoldsIsNotPlacedAgainOnItsCell) {
+    loadText(
+        corridor +
+        ";TileFloor_0_1_0_floor_0_70;TheCube_0_1_5_cube_0_70_3;CubeDispenserArt_1_0_5_dispenser_70_0_12");
+    chooseCube("cubeBtn_mc");
+    editor.click({0, 1});
+    editor.place("dispenser_mc", {1, 0});
+    EXPECT_THAT(entries("cube"), ElementsAre("TheCube_0_1_5_cube_0_70_3"));
+    EXPECT_THAT(entries("dispenser"), ElementsAre("CubeDispenserArt_1_0_5_dispenser_70_0_12"));
 }
 
 TEST_F(LevelFiles, ArtThatDoesNotSuitItsTypeDoesNoHarm) {

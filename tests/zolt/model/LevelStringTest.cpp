@@ -18,15 +18,62 @@ using zolt::LevelEntry;
 
 using LevelStringTest = RoomTest;
 
-TEST(LevelEntryTest, ReadsWhatThereIsOfANumberAndSkipsUnknownTypes) {
-    const auto entries = LevelEntry::parseAll(
-        ";Switch_ 3_+4x_no_flameSwitch_21.9_-7;X_0_0_0_Floor;X_99999999999999999999_0_0_floor;");
-    ASSERT_EQ(entries.size(), 2U);
-    const LevelEntry& entry = entries[0];
+TEST(LevelEntryTest, ReadsWhatThereIsOfANumber) {
+    const LevelEntry entry("Switch_ 3_+4x_no_flameSwitch_21.9_-7");
     EXPECT_THAT(
         (std::vector{entry.gridX(), entry.gridY(), entry.layer(), entry.x(), entry.y(), entry.extra()}),
         testing::ElementsAre(3, 4, 0, 21, -7, 0));
-    EXPECT_GT(entries[1].gridX(), 10);
+    EXPECT_GT(LevelEntry("X_99999999999999999999_0_0_floor").gridX(), 10);
+}
+
+TEST(LevelEntryTest, KeepsTheFirstEntryOfEachPlaceThatStandsOnItsCell) {
+    struct Case {
+        const char* text;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {" \r\n TileFloor_2_2_0_floor_140_140\n", "kept"},
+        {"TileFloor_2_2_0_floor_140_140", "repeated"},
+        {"TileFloor_3_2_0_floor_210.5_140", "kept"},
+        {"TileFloor_4_2_0_floor_1e9_nan", "unreadable"},
+        {"TileFloor_4_2_0_floor_280_-140", "unreadable"},
+        {"TileFloor_4_2_0_floor_280", "unreadable"},
+        {"TileFloor_4_x_0_floor_280_140", "unreadable"},
+        {"TileFloor_11_0_0_floor_770_0", "unreadable"},
+        {"TileFloor_4_2_0_Floor_280_140", "unreadable"},
+        {"", "unreadable"},
+        {"TileWallVertical_7_1_7_outer_560_70_right", "kept"},
+        {"TileWallVertical_7_1_7_outer_490_70_right", "unreadable"},
+        {"TileWallHorizontal_7_1_7_outer_490_140_down", "kept"},
+        {"TileWallHorizontal_7_1_7_outer_490_70_up", "kept"},
+        {"TileWallHorizontal_7_1_6_inner_490_70_up", "kept"},
+        {"TileWallHorizontal_7_1_7_outer_490_70_up", "repeated"},
+        {"TheCube_3_1_5_cube_210_70", "kept"},
+        {"TheCube_3_1_5_cubeFlam_210_70", "repeated"},
+        {"TheCube_3_1_5_cube_210_70_3", "repeated"},
+        {"Switch_3_1_5_flameSwitch_210_70_2", "kept"},
+        {"Switch_3_1_5_flameSwitch_210_70_4", "repeated"},
+    };
+    std::vector<std::string> texts;
+    std::vector<std::string> kept;
+    std::size_t unreadable = 0;
+    int repeated = 0;
+    for (const Case& each : cases) {
+        texts.emplace_back(each.text);
+        if (each.outcome == std::string_view("kept")) kept.emplace_back(platform::trimmed(each.text));
+        unreadable += each.outcome == std::string_view("unreadable");
+        repeated += each.outcome == std::string_view("repeated");
+    }
+    const zolt::LevelReading reading = LevelEntry::readAll(platform::join(texts, ";"));
+    std::vector<std::string> read;
+    for (const LevelEntry& entry : reading.entries) read.push_back(entry.text());
+    EXPECT_EQ(read, kept);
+    EXPECT_EQ(reading.unreadable.size(), unreadable);
+    EXPECT_EQ(reading.repeated, repeated);
+    EXPECT_EQ(reading.notice(), "The level was loaded without 8 unreadable and 5 repeated entries.");
+    EXPECT_EQ(LevelEntry::readAll("TileFloor_2_2_0_floor_140_140;TileFloor_2_2_0_floor_140_140").notice(),
+              "The level was loaded without 1 repeated entry.");
+    EXPECT_EQ(LevelEntry::readAll("TileFloor_2_2_0_floor_140_140").notice(), "");
 }
 
 TEST_F(LevelStringTest, AnEntryWithoutFloorOrArtIsSkippedWithAWarning) {

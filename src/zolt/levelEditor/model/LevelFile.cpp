@@ -1,10 +1,9 @@
 #include "zolt/levelEditor/model/LevelFile.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/data/Strings.hpp"
 #include "zolt/levelEditor/model/Layers.hpp"
-#include "zolt/levelEditor/utils/BaseTileUtils.hpp"
 #include "zolt/model/Swatches.hpp"
 #include "zolt/utils/RoomArt.hpp"
 
@@ -24,41 +23,28 @@ std::size_t fieldsOf(const LevelEntry& entry) {
     return entry.isWall() || hasColor(type) || type == ComponentTypes::DISPENSER ? 8 : 7;
 }
 
-/// Digits, after a "-" or not.
-bool isWholeNumber(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool isReadable(const LevelEntry& entry) {
+/// Why the editor cannot show the entry; empty when it can. Its type and cell are known.
+std::string faultOf(const LevelEntry& entry) {
     const std::string type = entry.type();
-    if (!ComponentTypes::isKnown(type) || entry.fieldCount() < fieldsOf(entry)) return false;
-    if (!isWholeNumber(entry.field(1)) || !isWholeNumber(entry.field(2))) return false;
+    if (entry.fieldCount() < fieldsOf(entry)) return "it has too few fields";
     if (hasColor(type) &&
         (entry.extra() < Swatches::NO_COLOR || entry.extra() >= std::ssize(Swatches::COLORS)))
-        return false;
-    if (entry.layer() < 0 || entry.layer() >= Layers::COUNT) return false;
-    return BaseTileUtils::getBaseTileByGridIdx(entry.gridX(), entry.gridY()) &&
-           RoomArt::hasShared(entry.art());
+        return "it has no such colour";
+    if (entry.layer() < 0 || entry.layer() >= Layers::COUNT) return "it has no such layer";
+    return RoomArt::hasShared(entry.art()) ? "" : "it has no such art";
 }
 
 } // namespace
 
-LevelFile LevelFile::read(std::string_view text) {
-    LevelFile file;
+LevelReading LevelFile::read(std::string_view text) {
     bool hasStart = false;
-    for (const std::string& piece : platform::split(platform::trimmed(text), ENTRY_SEPARATOR)) {
-        LevelEntry entry(piece);
+    return LevelEntry::readAll(text, [&](const LevelEntry& entry) -> std::string {
+        std::string fault = faultOf(entry);
         // The start tool moves the one start that there is.
-        const bool isStart = entry.type() == ComponentTypes::AVATAR;
-        if (isReadable(entry) && !(isStart && hasStart)) {
-            hasStart = hasStart || isStart;
-            file.entries.push_back(std::move(entry));
-        } else {
-            ++file.skipped;
-        }
-    }
-    return file;
+        if (fault.empty() && entry.type() == ComponentTypes::AVATAR && std::exchange(hasStart, true))
+            fault = "the level has a start already";
+        return fault;
+    });
 }
 
 std::string LevelFile::write(const Components& components) {

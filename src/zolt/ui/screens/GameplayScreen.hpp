@@ -175,6 +175,7 @@ private:
 
     // The build: GameplayScreenBuild.cpp and GameplayScreenObjects.cpp.
     static bool hasAvatar(const Entries& entries);
+    static LevelReading readLevel(std::string_view levelString);
     void parseLevelString(std::string levelString, Floor floor);
     void doResetCode();
     void closeOverlays();
@@ -194,7 +195,8 @@ private:
     void placeAvatar(TileCtrl& tile);
     void placeLift(TileCtrl& tile);
     void placeLiquid(TileCtrl& tile, const LevelEntry& entry);
-    static void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
+    /// Counts it among those that the build could not read.
+    void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
     /// Tells the stage which dialogs and effects the build can bring up.
     void forecastArt() const;
 
@@ -278,6 +280,8 @@ private:
     Ref<platform::FileDialog> fileToLoad;
 
     Ref<TileList> mTileCtrls = make<TileList>();
+    /// What the latest build made of its level string.
+    LevelReading mReading;
     Ref<PuddleList> mPuddles = make<PuddleList>();
     CubeList mCubes;
     Things<BurnieBlockCtrl> mBurnieBlocks;

@@ -59,8 +59,7 @@ std::vector<WallBlockageObj> blockagesOf(const LevelEntry& wall) {
 
 bool GameplayScreen::hasAvatar(const Entries& entries) {
     return std::ranges::any_of(entries, [&](const LevelEntry& start) {
-        if (start.type() != ComponentTypes::AVATAR || !GridUtils::isOnGrid(start.gridX(), start.gridY()))
-            return false;
+        if (start.type() != ComponentTypes::AVATAR) return false;
         return std::ranges::any_of(entries, [&](const LevelEntry& floor) {
             return floor.type() == ComponentTypes::FLOOR_TILE && floor.gridX() == start.gridX() &&
                    floor.gridY() == start.gridY();
@@ -68,7 +67,19 @@ bool GameplayScreen::hasAvatar(const Entries& entries) {
     });
 }
 
+// Other art for a wall or a liquid is only found out when it is made.
+LevelReading GameplayScreen::readLevel(std::string_view levelString) {
+    return LevelEntry::readAll(levelString, [](const LevelEntry& entry) -> std::string {
+        if (entry.isWall() && !RoomArt::hasShared(entry.art())) return "there is no such wall";
+        if (entry.type() == ComponentTypes::PUDDLE &&
+            (!entry.art().starts_with("Liquid") || !RoomArt::hasShared(entry.art())))
+            return "there is no such liquid";
+        return "";
+    });
+}
+
 void GameplayScreen::warnOfSkipped(const LevelEntry& entry, std::string_view reason) {
+    mReading.unreadable.emplace_back(entry.text(), reason);
     brax::Logger::warn(fmt::format("Skipped the entry \"{}\": {}.", entry.text(), reason), LOG_TAG);
 }
 
@@ -76,7 +87,13 @@ void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
     doResetCode();
     if (hudLayer().currentFrameLabel() != "on") hudLayer().playFrom("toOn");
     currLevelString = std::move(levelString);
-    const Entries entries = LevelEntry::parseAll(currLevelString);
+    mReading = readLevel(currLevelString);
+    for (const auto& [text, reason] : mReading.unreadable)
+        brax::Logger::warn(fmt::format("Skipped the entry \"{}\": {}.", text, reason), LOG_TAG);
+    if (mReading.repeated > 0)
+        brax::Logger::warn(
+            fmt::format("Skipped entries whose places earlier ones hold: {}.", mReading.repeated), LOG_TAG);
+    const Entries& entries = mReading.entries;
     if (!hasAvatar(entries)) return brax::Logger::warn("Refused a level without an avatar.", LOG_TAG);
 
     parseWalls(entries);
@@ -143,6 +160,7 @@ void GameplayScreen::discardBuild() {
     retireAll(dispensers);
     retireAll(liquidHolders);
     retireAll(*mPuddles);
+    GridUtils::forgetTiles(*mTileCtrls);
     retireAll(*mTileCtrls);
     CURR_LEVEL.allWalls.clear();
 }
@@ -165,10 +183,6 @@ void GameplayScreen::parseWalls(const Entries& entries) {
 void GameplayScreen::parseFloorTiles(const Entries& entries) {
     for (const LevelEntry& entry : entries) {
         if (entry.type() != ComponentTypes::FLOOR_TILE) continue;
-        if (!GridUtils::isOnGrid(entry.gridX(), entry.gridY())) {
-            warnOfSkipped(entry, "it lies outside the grid");
-            continue;
-        }
         const auto tile = RoomArt::shared<TileCtrl>(ComponentExports::FLOOR_TILE);
         tile->data.gridX = entry.gridX();
         tile->data.gridY = entry.gridY();

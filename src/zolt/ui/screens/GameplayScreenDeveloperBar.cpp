@@ -65,7 +65,7 @@ void GameplayScreen::onLoadLevel() {
 
 void GameplayScreen::fileLoadComplete() {
     std::string levelString = contentOf(*fileToLoad);
-    if (!hasAvatar(LevelEntry::parseAll(levelString)))
+    if (!hasAvatar(readLevel(levelString).entries))
         return refuseFile("That file is not a level with a start point.");
     mRecordsProgress = false;
     mLevelSequence.clear();
@@ -74,6 +74,8 @@ void GameplayScreen::fileLoadComplete() {
     hudLayer().clearObjText();
     VoiceOver::stop();
     parseLevelString(std::move(levelString), Floor::NEW);
+    // As the editor's Load does, it tells what it left out.
+    if (const std::string notice = mReading.notice(); !notice.empty()) hudLayer().showObjText(notice);
 }
 
 void GameplayScreen::loadSequence() {

@@ -109,10 +109,6 @@ void GameplayScreen::placeLift(TileCtrl& tile) {
 
 // The first cell of a puddle decides its pH; each cell keeps its own until a melt reaches it.
 void GameplayScreen::placeLiquid(TileCtrl& tile, const LevelEntry& entry) {
-    if (!entry.art().starts_with("Liquid") || !RoomArt::hasShared(entry.art()))
-        return warnOfSkipped(entry, "there is no such liquid");
-    if (tile.myLiquidHolder) return warnOfSkipped(entry, "its cell holds a liquid already");
-
     tile.data.puddleID = entry.puddleID();
     tile.data.phVal = entry.extra();
     tile.data.substanceType = PHUtils::getSubstanceStringByPH(tile.data.phVal);

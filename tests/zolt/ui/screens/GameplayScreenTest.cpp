@@ -366,6 +366,46 @@ TEST_F(DeveloperBarTest, ALineBreakAtTheEndOfAFileSpoilsNoEntry) {
     EXPECT_EQ(play("right"), "avatar 0,0");
 }
 
+TEST_F(DeveloperBarTest, ACellHoldsOneCubeAndTheOthersAreCounted) {
+    pick("load_btn", levelFrom("A . cf . ."));
+    player().awaitRest();
+    EXPECT_EQ(play("right, right"), "avatar 2,0 cube 3,0");
+    EXPECT_EQ(hudText("objective_txt"), "The level was loaded without 1 repeated entry.");
+}
+
+TEST_F(DeveloperBarTest, ManyCopiesOfALevelMakeOneRoom) {
+    const auto made = [&] {
+        return std::vector{room().allTileCtrls().count(),
+                           room().content().clip("floorLayer_mc").children().size(),
+                           room().content().clip("wallLayer_mc").children().size(),
+                           zolt::GameplayScreen::CURR_LEVEL.allWalls.count()};
+    };
+    const std::string level = platform::readFile(sourceFolder() / "content/data/levels/tut_1ID.zlv");
+    pick("load_btn", level);
+    const auto once = made();
+    pick("load_btn", platform::join(std::vector(600, level), ";"));
+    EXPECT_EQ(made(), once);
+    EXPECT_EQ(hudText("objective_txt"), "The level was loaded without 38935 repeated entries.");
+    player().awaitRest();
+    for (const auto& action : walkthroughOf("tut_1ID")) player().perform(action);
+    EXPECT_EQ(board(), "won");
+}
+
+TEST_F(DeveloperBarTest, EntriesOnLinesOfTheirOwnAreAllRead) {
+    enter(game.openLevel("7ID"));
+    player().awaitRest();
+    const std::string start = board();
+    const std::size_t walls = zolt::GameplayScreen::CURR_LEVEL.allWalls.count();
+    const std::string level = platform::readFile(sourceFolder() / "content/data/levels/7ID.zlv");
+    pick("load_btn", platform::replaceEach(level, ";", ";\r\n") + "\n");
+    player().awaitRest();
+    EXPECT_EQ(board(), start);
+    EXPECT_EQ(zolt::GameplayScreen::CURR_LEVEL.allWalls.count(), walls);
+    EXPECT_EQ(hudText("objective_txt"), "");
+    for (const auto& action : walkthroughOf("7ID")) player().perform(action);
+    EXPECT_EQ(board(), "won");
+}
+
 TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsWithOrWithoutBlanks) {
     pick("loadSeq_btn", "7ID, 8ID ,nowhere");
     EXPECT_EQ(hudText("objective_txt"), "That sequence names \"nowhere\", a level that does not exist.");

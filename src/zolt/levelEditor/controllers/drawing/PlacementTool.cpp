@@ -10,7 +10,7 @@ void PlacementTool::deactivate() {
 void PlacementTool::onTileDown(BaseGridTile& cell) {
     if (!cell.isFloor || refuses(cell)) return;
     const LevelEntry entry = entryFor(cell);
-    if (!getComponentByID(entry.text())) place(entry);
+    if (!getComponentOnCell(cell, entry.type())) place(entry);
 }
 
 void PlacementTool::place(const LevelEntry& entry) {
@@ -22,8 +22,12 @@ void PlacementTool::setExtra(int value) {
     if (mCurrent) mGrid.rewrite(mCurrent, EntryWriter::withExtra(mCurrent->id, value));
 }
 
-Ref<GameComponent> PlacementTool::getComponentByID(const std::string& id) const {
-    return mConfirmed.single([&](const Ref<GameComponent>& component) { return component->id == id; });
+// Not by the entry's text: one read from a file may have a field more, or another count or colour.
+Ref<GameComponent> PlacementTool::getComponentOnCell(const BaseGridTile& cell,
+                                                     const std::string& type) const {
+    return mConfirmed.single([&](const Ref<GameComponent>& component) {
+        return component->parentTile == &cell && component->type == type;
+    });
 }
 
 } // namespace zolt

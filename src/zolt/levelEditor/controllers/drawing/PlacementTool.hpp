@@ -27,7 +27,8 @@ protected:
     void setExtra(int value);
 
 private:
-    Ref<GameComponent> getComponentByID(const std::string& id) const;
+    /// The component of that type that it has on the cell, or null.
+    Ref<GameComponent> getComponentOnCell(const BaseGridTile& cell, const std::string& type) const;
 
     Ref<GameComponent> mCurrent;
 };
