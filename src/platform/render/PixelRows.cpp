@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-// Each loop is compiled twice, and the program takes the wider one where the processor has it.
-#ifdef __x86_64__
+// Each loop is compiled twice, and the program takes the wider one where the processor has it. Clang refuses
+// the narrow copy, whose helpers pass wide vectors by value, so its builds (the fuzzer's) have one copy.
+#if defined(__x86_64__) && !defined(__clang__)
 #define INNER_LOOP __attribute__((target_clones("avx2", "default"), flatten))
 #else
 #define INNER_LOOP
