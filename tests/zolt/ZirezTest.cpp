@@ -1,6 +1,7 @@
 #include "zolt/Zirez.hpp"
 
 #include "brax/audio/SoundManager.hpp"
+#include "brax/diagnostics/Logger.hpp"
 #include "platform/data/ByteArray.hpp"
 #include "platform/io/Files.hpp"
 #include "support/GameCopy.hpp"
@@ -75,6 +76,17 @@ TEST_F(ZirezTest, ADesktopKeepsItsWindowAndItsSoundWithoutTheFocus) {
     host.setFocused(false);
     EXPECT_FALSE(game.stage().fullScreen);
     EXPECT_FALSE(game.zirez().videDozadIduvura().muted());
+}
+
+// What the test games call a missing sound: the sound manager's warning, not a reply or a text that a trace
+// quotes.
+TEST_F(ZirezTest, OnlyASoundThatIsMissingIsAMissingSound) {
+    game.awaitScreen<LaunchScreen>();
+    brax::Logger::debug(R"(Data: {"error":"Missing sound"})", "WEB");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+    // A folder of the content, and no sound.
+    brax::SoundManager::play("audio");
+    EXPECT_THAT(game.takeFaults(), testing::ElementsAre("[SOUND] Missing sound audio"));
 }
 
 TEST(Tablet, FillsTheScreenAndIsSilentWithoutTheFocus) {

@@ -63,7 +63,9 @@ void GameDriver::watchForFaults() {
                                    mFaults.push_back("Uncaught error: " + event.error.message());
                                });
     brax::Logger::onMessage.addDelegate(this, [this](const std::string& line, int) {
-        if (line.find("Missing sound") != std::string::npos) mFaults.push_back(line);
+        // The sound manager's own warning: a reply that a trace shows may hold the same words.
+        static const std::string missing = fmt::format("[{}] Missing sound ", brax::SoundManager::LOG_TAG);
+        if (line.starts_with(missing)) mFaults.push_back(line);
     });
     brax::SoundManager::onPlay.addDelegate(
         this, [this](const std::string& id, const platform::SoundTransform&) { sounds.push_back(id); });
