@@ -1,5 +1,7 @@
 #include "ws/QTRVConnector.hpp"
 
+#include <charconv>
+
 #include "brax/diagnostics/Logger.hpp"
 
 namespace ws {
@@ -21,11 +23,24 @@ void QTRVConnector::dispose() {
     mService->disconnect();
 }
 
+std::optional<double> QTRVConnector::numberIn(const Value& value) {
+    if (value.isNumber()) return value.toNumber();
+    if (!value.isString()) return std::nullopt;
+    const std::string& text = value.toString();
+    const char* end = text.data() + text.size();
+    const bool isDecimal = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) &&
+                           std::all_of(text.begin() + (text.front() == '-'), text.end(),
+                                       [](unsigned char c) { return std::isdigit(c); });
+    double number = 0;
+    if (!isDecimal || std::from_chars(text.data(), end, number).ptr != end) return std::nullopt;
+    return number;
+}
+
 void QTRVConnector::call(const std::string& key, std::vector<Value> args, ReplyCallback onReply,
-                         Callback<> onFailed) {
+                         FailureCallback onFailed) {
     const auto onResults = [onReply](const std::vector<Value>& results) { onReply(results.at(0)); };
     const auto onFailure = [this, onFailed](const WebRequestError& error) {
-        onFailed();
+        onFailed(error);
         fail(error);
     };
     mService->callMethod(key, {this, onResults}, {this, onFailure}, std::move(args));

@@ -45,7 +45,8 @@ platform::UrlRequest QTRVMethod::buildRequest(const std::vector<Value>& args) co
 
 std::vector<Value> QTRVMethod::processResponse(const platform::UrlLoader& transfer) const {
     // A transfer that has not completed has brought the body of an error status.
-    if (mIsRefusalFailure && !transfer.isComplete()) throw Error("The platform refused the call.");
+    if (mIsRefusalFailure && !transfer.isComplete())
+        throw Error("The platform refused the call.", transfer.status());
     return HTTPQueryMethod::processResponse(transfer);
 }
 

@@ -18,7 +18,7 @@ public:
     /// A method that is answered in JSON, as all of the platform's are.
     static Ref<QTRVMethod> json(std::string verb, std::string url, std::vector<std::string> parameterNames);
     /// A method whose reply says nothing but that the call was taken. An error status fails it, whatever the
-    /// body that comes with it.
+    /// body that comes with it; the error that it throws then has the status for its id.
     static Ref<QTRVMethod> command(std::string verb, std::string url,
                                    std::vector<std::string> parameterNames);
 

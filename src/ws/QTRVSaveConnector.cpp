@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "brax/diagnostics/Logger.hpp"
 #include "platform/io/StorageRecord.hpp"
 #include "platform/runtime/Timer.hpp"
@@ -19,9 +21,19 @@ constexpr const char* TAG = "QTRVSaveConnector";
 constexpr const char* BYTES = "bytes";
 constexpr const char* TIMESTAMP = "timestamp";
 
+/// Past it, another whole number may read as the same one.
+constexpr double LARGEST_RECORD_ID = 9'007'199'254'740'991;
+
 /// The platform's answer that it holds no saved game of the player.
 bool isNoRecord(const Value& reply) {
     return !reply.items().empty() && reply.items().front() == Value(false);
+}
+
+/// The `id` of a reply, whole, as the platform gave it; none unless it is a positive whole number.
+std::optional<std::int64_t> recordIdIn(const Value& reply) {
+    const std::optional<double> id = QTRVConnector::numberIn(reply.get("id"));
+    if (!id || !(*id >= 1 && *id <= LARGEST_RECORD_ID) || *id != std::trunc(*id)) return std::nullopt;
+    return static_cast<std::int64_t>(*id);
 }
 } // namespace
 
@@ -32,6 +44,7 @@ QTRVSaveConnector::QTRVSaveConnector(Ref<QTRVStatusConnector> status, bool stand
       mStandAlone(standAlone) {}
 
 void QTRVSaveConnector::initialize() {
+    StorageRecord::removeLeftovers();
     if (!mStatus->user.isNull()) {
         uid = mStatus->userId();
         Logger::info(fmt::format("Connected as {}({})", mStatus->user.get("name").toString(), uid), TAG);
@@ -57,7 +70,11 @@ void QTRVSaveConnector::writeSlot() const {
     try {
         StorageRecord slot(slotName());
         slot.setBytes(BYTES, mSave->bytes.str());
-        slot.setNumber(TIMESTAMP, *mSave->time);
+        // A platform's record need not have a time; then none is known.
+        if (mSave->time)
+            slot.setNumber(TIMESTAMP, *mSave->time);
+        else
+            slot.erase(TIMESTAMP);
         slot.flush();
     } catch (const Error& error) {
         Logger::error(error, TAG);
@@ -71,6 +88,7 @@ void QTRVSaveConnector::getSave() {
         onSaveRetrieved.trigger();
         return;
     }
+    mNewGameTime = UnsentRecord(slotName()).newGame();
 
     mStatus->setStatus(QTRVStatus::RETRIEVING_SAVE);
     const ReplyCallback onReply(this, &QTRVSaveConnector::onGameSave);
@@ -106,10 +124,10 @@ void QTRVSaveConnector::onGameSave(const Value& reply) {
 }
 
 std::optional<SaveText> QTRVSaveConnector::takeRecord(const Value& record) {
-    const int id = record.get("id").toInt();
+    const std::optional<std::int64_t> id = recordIdIn(record);
     const Value text = record.get("save_data");
-    if (id <= 0 || !text.isString()) throw Error("The reply is no saved game.");
-    sid = id;
+    if (!id || !text.isString()) throw Error("The reply is no saved game.");
+    sid = *id;
     mHasSave = true;
     try {
         return SaveText::parse(text.toString());
@@ -118,22 +136,38 @@ std::optional<SaveText> QTRVSaveConnector::takeRecord(const Value& record) {
     }
 }
 
+bool QTRVSaveConnector::isReplacedByNewGame(const SaveText& found) const {
+    return mNewGameTime && !(found.time && *found.time > *mNewGameTime);
+}
+
 bool QTRVSaveConnector::keepFurther(const SaveText& found) {
-    if (!merge) return false;
+    if (!merge || isReplacedByNewGame(found)) return false;
     const platform::ByteArray kept = merge(found.bytes, mSave->bytes);
     if (kept.str() == found.bytes.str()) {
         mSave = found;
-        if (!mIsUploadDue) UnsentRecord(slotName()).setProgress(std::nullopt);
+        if (!mIsUploadDue) {
+            mNewGameTime.reset();
+            UnsentRecord(slotName()).setProgress(std::nullopt);
+        }
     } else if (kept.str() != mSave->bytes.str()) {
         mSave = {kept, platform::getEpochTime()};
     } else {
         return false;
     }
     writeSlot();
+    onSaveReplaced.trigger();
     return kept.str() == found.bytes.str();
 }
 
 void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
+    store(bytes, false);
+}
+
+void QTRVSaveConnector::saveNewGame(const platform::ByteArray& bytes) {
+    store(bytes, true);
+}
+
+void QTRVSaveConnector::store(const platform::ByteArray& bytes, bool isNewGame) {
     mSave = {bytes, platform::getEpochTime()};
     mHasLocalSave = true;
     writeSlot();
@@ -142,7 +176,8 @@ void QTRVSaveConnector::save(const platform::ByteArray& bytes) {
         onSaveComplete.trigger(false);
         return;
     }
-    UnsentRecord(slotName()).setProgress(mSave->time);
+    if (isNewGame) mNewGameTime = mSave->time;
+    UnsentRecord(slotName()).setProgress(mSave->time, mNewGameTime);
     requestUpload();
 }
 
@@ -189,18 +224,24 @@ void QTRVSaveConnector::onRecordFound(const Value& reply) {
 }
 
 void QTRVSaveConnector::onUploaded(const Value& reply, bool wasUpdate) {
-    const int id = reply.get("id").toInt();
-    if (id > 0) {
-        sid = id;
+    const std::optional<std::int64_t> id = recordIdIn(reply);
+    if (id) {
+        sid = *id;
         mHasSave = true;
-        if (!mIsUploadDue) UnsentRecord(slotName()).setProgress(std::nullopt);
+        if (!mIsUploadDue) {
+            mNewGameTime.reset();
+            UnsentRecord(slotName()).setProgress(std::nullopt);
+        }
     } else if (wasUpdate && !mHasLookedUp) {
         // The record may be gone. Whichever the platform has now, or a new one, gets the progress.
         mKnowsRecord = false;
         return upload();
+    } else if (!wasUpdate) {
+        // The platform may have made a record whose id it did not give.
+        mKnowsRecord = false;
     }
     endUpload();
-    onSaveComplete.trigger(id > 0);
+    onSaveComplete.trigger(id.has_value());
 }
 
 void QTRVSaveConnector::onUploadFailed(bool wasUpdate) {

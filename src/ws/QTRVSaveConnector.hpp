@@ -11,7 +11,7 @@ class QTRVStatusConnector;
 /// Keeps the saved progress, as opaque bytes, in a local slot and, for a signed-in player, on the platform.
 class QTRVSaveConnector : public QTRVConnector {
 public:
-    static constexpr int NO_RECORD = -1;
+    static constexpr std::int64_t NO_RECORD = -1;
 
     QTRVSaveConnector(Ref<QTRVStatusConnector> status, bool standAlone);
 
@@ -21,14 +21,18 @@ public:
     /// `saveData` is now the newer of the two copies; of a local one that has not reached the platform and
     /// the platform's, the further, which goes out. After a failure `onError` comes instead.
     brax::Action<> onSaveRetrieved;
+    /// `merge` has chosen the platform's progress, or a blend, over this computer's, and `saveData` is now
+    /// that.
+    brax::Action<> onSaveReplaced;
 
-    /// The ids of the platform's record, of the game and of the user.
-    int sid = NO_RECORD;
+    /// The ids of the platform's record, as it gave it, of the game and of the user.
+    std::int64_t sid = NO_RECORD;
     std::string gid;
     int uid = 0;
 
     /// Of a record that this run had not read and the save under way, the bytes to keep: those with the
-    /// further progress. Without it the save under way is kept.
+    /// further progress. Without it the save under way is kept. It only chooses; `onSaveReplaced` tells of
+    /// the choice.
     std::function<platform::ByteArray(const platform::ByteArray& found, const platform::ByteArray& ours)>
         merge;
 
@@ -43,6 +47,10 @@ public:
     /// Writes the slot before it returns. If that fails it is logged, and the bytes last for this run. Until
     /// the platform has them, they are marked unsent beside the slot, and the next start sends them.
     void save(const platform::ByteArray& bytes);
+    /// Saves a confirmed new game, which lowers the progress on purpose. It replaces the platform's record
+    /// without a merge, now or when the platform is next reached, unless that record was saved after it; the
+    /// saves that follow build on it.
+    void saveNewGame(const platform::ByteArray& bytes);
 
 private:
     /// The name without the user's id, under which a slot is only ever read.
@@ -50,6 +58,10 @@ private:
     std::string slotName() const { return UnsentRecord::slotName(mStandAlone, gid, uid); }
     void readSlot();
     void writeSlot() const;
+    void store(const platform::ByteArray& bytes, bool isNewGame);
+    /// Whether the confirmed new game that has not reached the platform replaces the record: one whose time
+    /// is not known is not taken for a later one.
+    bool isReplacedByNewGame(const SaveText& found) const;
 
     void onGameSave(const Value& reply);
     /// The platform's record, and the save that it holds; none when the text is damaged.
@@ -82,6 +94,8 @@ private:
     bool mIsUploadDue = false;
     /// The upload under way has asked for the record once; it does not ask twice.
     bool mHasLookedUp = false;
+    /// The time of a confirmed new game that the platform has not taken.
+    std::optional<double> mNewGameTime;
 };
 
 } // namespace ws

@@ -1,7 +1,5 @@
 #include "ws/QTRVStatusConnector.hpp"
 
-#include <charconv>
-
 #include "brax/diagnostics/Logger.hpp"
 #include "ws/QTRVStatus.hpp"
 #include "ws/QTRVStatusService.hpp"
@@ -24,7 +22,7 @@ void QTRVStatusConnector::initialize() {
     getToken({this, &QTRVStatusConnector::connect});
 }
 
-void QTRVStatusConnector::getToken(ReplyCallback onReply, Callback<> onFailed) {
+void QTRVStatusConnector::getToken(ReplyCallback onReply, FailureCallback onFailed) {
     call(QTRVStatusService::TOKEN, {QTRVMethod::NO_ARGUMENT}, std::move(onReply), std::move(onFailed));
 }
 
@@ -60,22 +58,10 @@ void QTRVStatusConnector::updateUser(const Value& reply) {
 
 std::optional<int> QTRVStatusConnector::idOf(const Value& user) {
     if (user.isNull()) return 0;
-    const Value id = user.get("uid");
-    double number = 0;
-    if (id.isNumber()) {
-        number = id.toNumber();
-    } else if (id.isString()) {
-        const std::string& text = id.toString();
-        const char* end = text.data() + text.size();
-        const bool isDecimal = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) &&
-                               std::all_of(text.begin() + (text.front() == '-'), text.end(),
-                                           [](unsigned char c) { return std::isdigit(c); });
-        if (!isDecimal || std::from_chars(text.data(), end, number).ptr != end) return std::nullopt;
-    } else {
+    const std::optional<double> number = numberIn(user.get("uid"));
+    if (!number || !(*number >= INT32_MIN && *number <= INT32_MAX) || *number != std::trunc(*number))
         return std::nullopt;
-    }
-    if (!(number >= INT32_MIN && number <= INT32_MAX) || number != std::trunc(number)) return std::nullopt;
-    return static_cast<int>(number);
+    return static_cast<int>(*number);
 }
 
 void QTRVStatusConnector::setStatus(const std::string& text) {

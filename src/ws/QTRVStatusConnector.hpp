@@ -38,7 +38,7 @@ public:
     /// Fetches a token and asks who is signed in. Raises nothing when the configuration is not enabled.
     void initialize();
     /// `onFailed` runs before this connector reports the failure.
-    void getToken(ReplyCallback onReply, Callback<> onFailed = {});
+    void getToken(ReplyCallback onReply, FailureCallback onFailed = {});
     /// Each keeps what it has when the reply holds nothing for it. A user whose id is not a 32-bit whole
     /// number is an error, and leaves the user as it was.
     void updateToken(const Value& reply);

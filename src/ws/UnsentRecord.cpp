@@ -12,6 +12,7 @@ using platform::StorageRecord;
 namespace {
 
 constexpr const char* PROGRESS = "progress";
+constexpr const char* NEW_GAME = "newGame";
 /// The names, each ended by a line break; no name holds one.
 constexpr const char* TASKS = "tasks";
 
@@ -20,7 +21,10 @@ void update(const std::string& name, Change change) {
     try {
         StorageRecord record(name);
         change(record);
-        record.flush();
+        if (record.empty())
+            record.clear();
+        else
+            record.flush();
     } catch (const platform::Error& error) {
         brax::Logger::error(error, "UnsentRecord");
     }
@@ -36,12 +40,16 @@ std::optional<double> UnsentRecord::progress() const {
     return StorageRecord(mName).number(PROGRESS);
 }
 
-void UnsentRecord::setProgress(std::optional<double> time) const {
+std::optional<double> UnsentRecord::newGame() const {
+    return StorageRecord(mName).number(NEW_GAME);
+}
+
+void UnsentRecord::setProgress(std::optional<double> time, std::optional<double> newGame) const {
     update(mName, [&](StorageRecord& record) {
-        if (time)
-            record.setNumber(PROGRESS, *time);
-        else
-            record.erase(PROGRESS);
+        record.erase(PROGRESS);
+        record.erase(NEW_GAME);
+        if (time) record.setNumber(PROGRESS, *time);
+        if (time && newGame) record.setNumber(NEW_GAME, *newGame);
     });
 }
 
@@ -57,7 +65,12 @@ void UnsentRecord::setTasks(const std::vector<std::string>& names) const {
     std::string text;
     for (const std::string& name : names)
         if (name.find('\n') == name.npos) text += name + '\n';
-    update(mName, [&](StorageRecord& record) { record.setBytes(TASKS, text); });
+    update(mName, [&](StorageRecord& record) {
+        if (text.empty())
+            record.erase(TASKS);
+        else
+            record.setBytes(TASKS, text);
+    });
 }
 
 } // namespace ws

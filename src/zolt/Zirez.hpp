@@ -68,7 +68,9 @@ public:
     void updateCompleteLevel();
     /// Saves the position, unless a higher one is saved already.
     void save(int index);
-    void resetSave() { save(NO_LEVEL); }
+    /// Saves a new game, with no completed level. One that the player confirmed erases the saved progress
+    /// on purpose, also on the platform; without the question, further progress found there is kept.
+    void resetSave(bool isConfirmed);
     /// Marks the levels that the saved progress covers. Bytes that do not decode count as no progress.
     void load(const platform::ByteArray& bytes);
 
@@ -84,6 +86,7 @@ private:
 
     void connectToPlatform();
     void onSaveKnown();
+    void writeSave(bool isConfirmedNewGame);
     void startGame();
     void fadeTitleMusic();
     void endTitleMusic();

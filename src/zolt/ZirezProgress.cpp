@@ -31,14 +31,11 @@ void Zirez::connectToPlatform() {
     mSaveConnector = make<ws::QTRVSaveConnector>(status, mMain.standAlone());
     mSaveConnector->onSaveRetrieved.addDelegate(this, &Zirez::onSaveKnown);
     mSaveConnector->onError.addDelegate(this, &Zirez::onSaveKnown);
-    mSaveConnector->merge = [this](const ByteArray& found, const ByteArray& ours) {
-        const int foundLevel = savedLevelIn(found).value_or(NO_LEVEL);
-        if (foundLevel <= savedLevelIn(ours).value_or(NO_LEVEL)) return ours;
-        // Progress made elsewhere counts as this run's own from now on.
-        mSavedLevel = std::max(mSavedLevel, foundLevel);
-        markCompletedUpTo(foundLevel);
-        return found;
+    mSaveConnector->merge = [](const ByteArray& found, const ByteArray& ours) {
+        return savedLevelIn(found).value_or(NO_LEVEL) > savedLevelIn(ours).value_or(NO_LEVEL) ? found : ours;
     };
+    // Progress made elsewhere counts as this run's own from now on.
+    mSaveConnector->onSaveReplaced.addDelegate(this, [this] { load(*mSaveConnector->saveData()); });
     mSaveConnector->initialize();
 
     mTrackingConnector = make<ws::QTRVTrackingConnector>(status);
@@ -62,10 +59,23 @@ void Zirez::updateCompleteLevel() {
 void Zirez::save(int index) {
     if (!mSaveConnector) return;
     mSavedLevel = index == NO_LEVEL ? NO_LEVEL : std::max(index, mSavedLevel);
+    writeSave(false);
+}
+
+void Zirez::resetSave(bool isConfirmed) {
+    if (!mSaveConnector) return;
+    mSavedLevel = NO_LEVEL;
+    writeSave(isConfirmed);
+}
+
+void Zirez::writeSave(bool isConfirmedNewGame) {
     ByteArray bytes;
     bytes.writeObject(
         Value::object({{HIGHEST_LEVEL, mSavedLevel == NO_LEVEL ? Value(nullptr) : Value(mSavedLevel)}}));
-    mSaveConnector->save(bytes);
+    if (isConfirmedNewGame)
+        mSaveConnector->saveNewGame(bytes);
+    else
+        mSaveConnector->save(bytes);
 }
 
 void Zirez::load(const ByteArray& bytes) {

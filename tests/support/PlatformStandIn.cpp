@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tests {
 
@@ -45,6 +46,7 @@ struct PlatformStandIn::Service {
     };
 
     struct Save {
+        std::int64_t id;
         /// `FORGOTTEN` once the record has been deleted; its id is never given again.
         int uid;
         std::string text;
@@ -53,9 +55,12 @@ struct PlatformStandIn::Service {
     std::mutex mutex;
     /// By cookie.
     std::map<std::string, Session> sessions;
-    /// A record's id is its position, from 1.
     std::vector<Save> saves;
+    std::int64_t nextId = 1;
+    /// How a reply writes an id; empty for its number.
+    std::string idText;
     std::vector<std::string> tasks;
+    std::set<std::string> unknownTasks;
     int recognised = 0;
     int serial = 0;
 
@@ -101,11 +106,29 @@ struct PlatformStandIn::Service {
 
     static constexpr int FORGOTTEN = -1;
 
+    void add(int uid, std::string text) { saves.push_back({nextId++, uid, std::move(text)}); }
+
+    Save* saveOf(int uid, std::int64_t id) {
+        const auto found =
+            std::ranges::find_if(saves, [&](const Save& save) { return save.id == id && save.uid == uid; });
+        return found != saves.end() ? &*found : nullptr;
+    }
+
+    Reply answerWithId(json content, std::int64_t id) const {
+        if (idText.empty()) {
+            content["id"] = id;
+            return answer(content);
+        }
+        content["id"] = "@id@";
+        std::string text = content.dump();
+        return {text.replace(text.find("\"@id@\""), 6, idText)};
+    }
+
     Reply findSave(int uid, const std::string& path) const {
         const bool isByUser = path == fmt::format("/user/{}/game_save/167", uid);
-        for (std::size_t id = 1; id <= saves.size(); ++id)
-            if (saves[id - 1].uid == uid && (isByUser || path == fmt::format("/game_save/{}", id)))
-                return answer({{"id", id}, {"save_data", saves[id - 1].text}});
+        for (const Save& save : saves)
+            if (save.uid == uid && (isByUser || path == fmt::format("/game_save/{}", save.id)))
+                return answerWithId({{"save_data", save.text}}, save.id);
         return isByUser ? answer(json::array({false})) : refusal(404, "No such save");
     }
 
@@ -114,6 +137,7 @@ struct PlatformStandIn::Service {
         const json data = json::parse(request.body);
         if (data.at("uid") != uid && data.at("uid") != std::to_string(uid)) return refusal(403, "Not yours");
         if (path == "/task_completion") {
+            if (unknownTasks.contains(data.at("task_name"))) return refusal(404, "Unknown task");
             tasks.push_back(fmt::format("{} {}", uid, data.at("task_name").get<std::string>()));
             return answer(json::array({true}));
         }
@@ -121,14 +145,15 @@ struct PlatformStandIn::Service {
         if (data.at("game_nid") != "167" || data.at("save_format") != "1") return refusal(406, "Wrong game");
         const bool isUpdate = request.header("x-http-method-override") == "PUT";
         if (path == "/game_save" && !isUpdate) {
-            saves.push_back({uid, data.at("save_data")});
-            return answer({{"id", saves.size()}});
+            add(uid, data.at("save_data"));
+            return answerWithId(json::object(), saves.back().id);
         }
-        const std::size_t id = data.value("id", 0);
+        const std::int64_t id = data.value("id", std::int64_t{0});
         if (!isUpdate || path != fmt::format("/game_save/{}", id)) return refusal(404, "No such method");
-        if (id < 1 || id > saves.size() || saves[id - 1].uid != uid) return refusal(404, "No such save");
-        saves[id - 1].text = data.at("save_data");
-        return answer({{"id", id}});
+        Save* save = saveOf(uid, id);
+        if (!save) return refusal(404, "No such save");
+        save->text = data.at("save_data");
+        return answerWithId(json::object(), id);
     }
 };
 
@@ -159,7 +184,18 @@ void PlatformStandIn::storeSave(int uid, const std::string& saveText) {
         save.text = saveText;
         isStored = true;
     }
-    if (!isStored) mService->saves.push_back({uid, saveText});
+    if (!isStored) mService->add(uid, saveText);
+}
+
+void PlatformStandIn::numberRecordsFrom(std::int64_t first, std::string written) {
+    const std::scoped_lock lock(mService->mutex);
+    mService->nextId = first;
+    mService->idText = std::move(written);
+}
+
+void PlatformStandIn::refuseTask(const std::string& name) {
+    const std::scoped_lock lock(mService->mutex);
+    mService->unknownTasks.insert(name);
 }
 
 void PlatformStandIn::forgetSaves(int uid) {

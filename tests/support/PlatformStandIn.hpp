@@ -27,6 +27,11 @@ public:
     void storeSave(int uid, const std::string& saveText);
     /// Deletes the user's records, as an administrator may.
     void forgetSaves(int uid);
+    /// Records made from now on are numbered from `first`. With `written`, every reply gives a record's id as
+    /// that JSON text instead.
+    void numberRecordsFrom(std::int64_t first, std::string written = "");
+    /// Answers every report of the task with 404 `["Unknown task"]`.
+    void refuseTask(const std::string& name);
 
     /// The texts of the user's save records.
     std::vector<std::string> savesOf(int uid) const;

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "platform/io/Files.hpp"
 #include "platform/io/StorageRecord.hpp"
 #include "platform/net/HttpExchange.hpp"
 #include "ws/ConnectorTest.hpp"
@@ -59,6 +60,12 @@ struct SaveConnectorTest : tests::ConnectorTest {
     static constexpr const char* SLOT = "com.ostrel.kws.167.42";
     static constexpr const char* FIND = "GET /user/42/game_save/167";
     std::size_t mSeen = 0;
+
+    /// As on another computer.
+    static void forgetLocally() {
+        platform::StorageRecord(SLOT).clear();
+        platform::StorageRecord(std::string(SLOT) + ".unsent").clear();
+    }
 
     static void writeSlot(const std::string& name, const std::string& bytes, double time) {
         platform::StorageRecord slot(name);
@@ -179,12 +186,15 @@ TEST_F(SaveConnectorTest, ASaveAfterAFailedRetrievalKeepsTheFurtherProgressOfThe
     const struct {
         const char *stored, *saved, *kept;
         std::vector<std::string> sent;
+        /// Of the platform's record; a save text need not have one.
+        std::optional<double> time = 5;
     } cases[] = {
         {"lvl2", "lvl1", "lvl2", {FIND, FIND}},
         {"lvl1", "lvl2", "lvl2", {FIND, FIND, "PUT /game_save/1"}},
+        {"lvl2", "lvl1", "lvl2", {FIND, FIND}, std::nullopt},
     };
-    for (const auto& [stored, saved, kept, sent] : cases) {
-        service.storeSave(42, SaveText{ByteArray(stored), 5}.toString());
+    for (const auto& [stored, saved, kept, sent, time] : cases) {
+        service.storeSave(42, SaveText{ByteArray(stored), time}.toString());
         server.script("/user/42/game_save/167", Reply{"", 500});
         requests();
         start();
@@ -195,6 +205,10 @@ TEST_F(SaveConnectorTest, ASaveAfterAFailedRetrievalKeepsTheFurtherProgressOfThe
         EXPECT_EQ(slot(), kept);
         EXPECT_EQ(data(), kept);
         EXPECT_EQ(requests(), sent) << saved;
+        // The record's time goes with it, and one that is not known is not made up.
+        if (std::string(kept) == stored) {
+            EXPECT_EQ(platform::StorageRecord(SLOT).number("timestamp"), time);
+        }
     }
 }
 
@@ -278,6 +292,114 @@ TEST_F(SaveConnectorTest, ProgressThatMissedThePlatformGoesOutAtTheNextStartAndO
     }
 }
 
+TEST_F(SaveConnectorTest, ARecordIsKnownByItsWholeIdAndAnIdThatIsNoneFailsTheReply) {
+    connectAs(42);
+    service.numberRecordsFrom(101);
+    service.storeSave(43, "YmVu+T:1");
+    const struct {
+        std::int64_t first;
+        /// How the platform writes the id of the player's record: the JSON text, or empty for its number.
+        std::string written;
+        /// 0 for an id that fails the reply.
+        std::int64_t id;
+    } cases[] = {
+        {4294967397, "", 4294967397},
+        {3000000000, "", 3000000000},
+        {10000000000, "1e10", 10000000000},
+        {4294967397, R"("4294967397")", 4294967397},
+        {9007199254740991, "", 9007199254740991},
+        {200, "9007199254740993", 0},
+        {200, R"("9007199254740993")", 0},
+        {200, "4294967397.5", 0},
+        {200, "-3000000000", 0},
+        {200, "0", 0},
+        {200, R"("12a")", 0},
+        {200, R"("")", 0},
+        {200, "null", 0},
+        {200, "true", 0},
+    };
+    for (const auto& [first, written, id] : cases) {
+        forgetLocally();
+        service.forgetSaves(42);
+        service.numberRecordsFrom(first, written);
+        start();
+        settle();
+        requests();
+        saves->save(ByteArray("one"));
+        settle();
+        saves->save(ByteArray("two"));
+        const std::string savedAt = now();
+        settle();
+        if (id != 0) {
+            EXPECT_THAT(records(), ElementsAre("two@" + savedAt)) << written;
+            EXPECT_THAT(requests(), ElementsAre("POST /game_save", "PUT /game_save/" + std::to_string(id)))
+                << written;
+            EXPECT_EQ(saves->sid, id) << written;
+        } else {
+            // The platform may have made the record: the next save asks for it, and makes no second.
+            EXPECT_THAT(records(), ElementsAre(StartsWith("one@"))) << written;
+            EXPECT_THAT(requests(), ElementsAre("POST /game_save", FIND)) << written;
+        }
+        EXPECT_EQ(slot(), "two") << written;
+        EXPECT_THAT(service.savesOf(43), ElementsAre("YmVu+T:1")) << written;
+    }
+}
+
+TEST_F(SaveConnectorTest, ANewGameReplacesTheRecordHoweverFarItIsUnlessThatWasSavedAfterIt) {
+    isMerging = true;
+    connectAs(42);
+    const Reply refused{R"(["Access denied"])", 403};
+    const Reply broken{"", 500};
+    const struct {
+        const char* way;
+        /// To the new game's update; none when the platform is away.
+        std::optional<Reply> reply;
+        /// Saved after the new game, while the platform still fails.
+        std::optional<std::string> playedOn;
+        /// Another computer saves "lvl2" after the new game.
+        bool isOvertaken;
+        std::string kept;
+        /// At the start after the new game.
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"refused", refused, {}, false, "lvl0", {FIND}},
+        {"broken", broken, {}, false, "lvl0", {FIND, "PUT /game_save/1"}},
+        {"away", {}, {}, false, "lvl0", {FIND, "PUT /game_save/1"}},
+        {"played on", broken, "lvl1", false, "lvl1", {FIND, "PUT /game_save/1"}},
+        {"overtaken", broken, {}, true, "lvl2", {FIND}},
+    };
+    for (const auto& [way, reply, playedOn, isOvertaken, kept, sent] : cases) {
+        forgetLocally();
+        service.storeSave(42, SaveText{ByteArray("lvl6"), 5}.toString());
+        start();
+        settle();
+        if (reply)
+            server.script("rest/game_save/1", *reply);
+        else
+            server.script("rest/game_save/1", Mishap::DROP);
+        saves->saveNewGame(ByteArray("lvl0"));
+        const double newGameAt = host.epochTime();
+        settle();
+        if (playedOn) {
+            server.script("rest/game_save/1", broken);
+            saves->save(ByteArray(*playedOn));
+            settle();
+        }
+        if (isOvertaken) service.storeSave(42, SaveText{ByteArray("lvl2"), newGameAt + 1000}.toString());
+        requests();
+
+        start();
+        settle();
+        EXPECT_THAT(records(), ElementsAre(StartsWith(kept + "@"))) << way;
+        EXPECT_EQ(slot(), kept) << way;
+        EXPECT_EQ(data(), kept) << way;
+        EXPECT_EQ(requests(), sent) << way;
+        start();
+        settle();
+        EXPECT_THAT(requests(), ElementsAre(FIND)) << way;
+    }
+}
+
 TEST(SaveSlot, AKillAtAnyByteOfASaveLeavesTheOldProgress) {
     tests::TestRuntime world;
     const auto saves = make<QTRVSaveConnector>(make<QTRVStatusConnector>(QTRVConfig()), true);
@@ -299,6 +421,43 @@ TEST(SaveSlot, AKillAtAnyByteOfASaveLeavesTheOldProgress) {
                   WIFSIGNALED(outcome) ? "old" : "new")
             << written;
     }
+}
+
+TEST(SaveSlot, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    tests::TestRuntime world;
+    const auto saves = make<QTRVSaveConnector>(make<QTRVStatusConnector>(QTRVConfig()), true);
+    saves->save(ByteArray("old"));
+    const std::filesystem::path folder = world.host.storageFolder();
+    const auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            const rlimit limit{10, 10};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            saves->save(ByteArray("new"));
+            _exit(0);
+        }
+        int outcome = 0;
+        ASSERT_EQ(waitpid(child, &outcome, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(outcome));
+    }
+    ASSERT_EQ(leftovers().size(), 3u);
+    // One of a program that runs, which may be writing it, and one that another program made.
+    const std::string running = ".zolt-" + std::to_string(getppid()) + "-0.tmp";
+    for (const std::string& name : {running, std::string("notes.tmp")})
+        platform::writeFileAtomically(folder / name, "kept");
+
+    make<QTRVSaveConnector>(make<QTRVStatusConnector>(QTRVConfig()), true)->initialize();
+    EXPECT_THAT(leftovers(), ElementsAre(running, "notes.tmp"));
+    EXPECT_EQ(platform::StorageRecord("com.ostrel.sa..0").bytes("bytes"), "old");
 }
 
 } // namespace

@@ -1,5 +1,10 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "ws/ConnectorTest.hpp"
 #include "ws/QTRVTrackingConnector.hpp"
+#include "ws/UnsentRecord.hpp"
 
 namespace ws {
 namespace {
@@ -12,6 +17,42 @@ struct TrackingConnectorTest : tests::ConnectorTest {
     void report(const char* name) {
         tracking->completeTask(name);
         tracking->commitTasks();
+    }
+
+    /// What earlier runs of ada left unanswered, the oldest first; the newest goes out first.
+    static constexpr const char* KEPT[] = {"tq_completed_level_1", "tq_retired_task_2", "tq_ignited_gas_3",
+                                           "tq_completed_level_4"};
+    const UnsentRecord kept{"com.ostrel.kws.167.42"};
+
+    void keepFromEarlierRuns() { kept.setTasks({std::begin(KEPT), std::end(KEPT)}); }
+    std::vector<std::string> accepted(std::initializer_list<const char*> names) const {
+        std::vector<std::string> lines;
+        for (const char* name : names) lines.push_back(std::string("42 ") + name);
+        return lines;
+    }
+    /// The next start of the game.
+    void restart() {
+        tracking->dispose();
+        tracking = make<QTRVTrackingConnector>(status);
+        tracking->initialize();
+        settle();
+    }
+    std::size_t reportsSent() const { return std::ranges::count(service.calls(), "/task_completion"); }
+};
+
+/// While it lasts, no file of this process grows, as on a full disk: writes fail, and deleting works.
+struct FullDisk {
+    rlimit old{};
+
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit none{0, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, SIG_DFL);
     }
 };
 
@@ -83,6 +124,37 @@ TEST_F(TrackingConnectorTest, ReportsThatMissedThePlatformGoOutAtTheNextStartAnd
     tracking->initialize();
     settle();
     EXPECT_EQ(service.tasks().size(), 2u);
+}
+
+TEST_F(TrackingConnectorTest, EachKeptReportGoesOnItsOwnAndOnlyARefusalForGoodIsDropped) {
+    connectAs(42);
+    keepFromEarlierRuns();
+    service.refuseTask("tq_retired_task_2");
+    // The newest fails once.
+    server.script("/task_completion", Reply{"", 500});
+    restart();
+    EXPECT_THAT(service.tasks(),
+                testing::IsSupersetOf(accepted({"tq_completed_level_1", "tq_ignited_gas_3"})));
+    EXPECT_THAT(kept.tasks(), testing::Not(testing::Contains("tq_retired_task_2")));
+
+    restart();
+    EXPECT_THAT(service.tasks(), testing::UnorderedElementsAreArray(accepted(
+                                     {"tq_completed_level_1", "tq_ignited_gas_3", "tq_completed_level_4"})));
+    EXPECT_THAT(kept.tasks(), testing::IsEmpty());
+    const std::size_t sent = reportsSent();
+    restart();
+    EXPECT_EQ(reportsSent(), sent);
+}
+
+TEST_F(TrackingConnectorTest, AnAnsweredReportIsNotSentAgainThoughTheKeptRecordCannotBeRewritten) {
+    connectAs(42);
+    keepFromEarlierRuns();
+    const FullDisk full;
+    restart();
+    EXPECT_EQ(reportsSent(), 4u);
+    restart();
+    EXPECT_EQ(reportsSent(), 4u);
+    EXPECT_EQ(service.tasks().size(), 4u);
 }
 
 } // namespace

@@ -41,6 +41,24 @@ struct OnlineTest : testing::Test {
                                               .edition = {.standAlone = standAlone}});
     }
 
+    /// A save text of progress up to that level, counted from 0.
+    static std::string progressAt(int level) {
+        platform::ByteArray bytes;
+        bytes.writeObject(Value::object({{"maxCompletedZeroBasedIndLevel", level}}));
+        return ws::SaveText{bytes, 5}.toString();
+    }
+    static int levelIn(platform::ByteArray bytes) {
+        bytes.setPosition(0);
+        return bytes.readObject().get("maxCompletedZeroBasedIndLevel").toInt();
+    }
+    int levelOnThePlatform() const {
+        const auto texts = service.savesOf(42);
+        return texts.size() == 1 ? levelIn(ws::SaveText::parse(texts[0]).bytes) : -100;
+    }
+    static int levelInTheSlot() {
+        return levelIn(platform::ByteArray(*platform::StorageRecord("com.ostrel.kws.167.42").bytes("bytes")));
+    }
+
     tools::SignInPlayer user() { return tools::SignInPlayer(*game); }
     std::string status() { return user().dezi()->statusConnector()->status(); }
     void logIn(const char* name, const char* password = PlatformStandIn::PASSWORD) {
@@ -115,15 +133,6 @@ TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedReplacesTheRecordOnThePlatfo
 }
 
 TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedKeepsTheFurtherProgressOfTheRecord) {
-    const auto progressAt = [](int level) {
-        platform::ByteArray bytes;
-        bytes.writeObject(Value::object({{"maxCompletedZeroBasedIndLevel", level}}));
-        return ws::SaveText{bytes, 5}.toString();
-    };
-    const auto levelIn = [](platform::ByteArray bytes) {
-        bytes.setPosition(0);
-        return bytes.readObject().get("maxCompletedZeroBasedIndLevel").toInt();
-    };
     service.storeSave(42, progressAt(1));
     service.server.script("/user/42/game_save/167", {"", 500});
     start();
@@ -133,11 +142,26 @@ TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedKeepsTheFurtherProgressOfThe
     winTheFirstLevel();
     game->waitUntil("the save", [&] { return !platform::Runtime::current().isPolling(); });
 
-    ASSERT_EQ(service.savesOf(42).size(), 1u);
-    EXPECT_EQ(levelIn(ws::SaveText::parse(service.savesOf(42)[0]).bytes), 1);
-    EXPECT_EQ(levelIn(platform::ByteArray(*platform::StorageRecord("com.ostrel.kws.167.42").bytes("bytes"))),
-              1);
+    EXPECT_EQ(levelOnThePlatform(), 1);
+    EXPECT_EQ(levelInTheSlot(), 1);
     EXPECT_TRUE(game->zirez().completedLevels.getAt(1));
+}
+
+TEST_F(OnlineTest, AConfirmedNewGameIsNotUndoneByTheRecordThatItReplaces) {
+    service.storeSave(42, progressAt(5));
+    service.server.script("rest/game_save/1", {R"(["Access denied"])", 403});
+    start();
+    logIn("ada");
+    game->awaitTitle();
+    ASSERT_TRUE(game->zirez().saveConnector()->hasAnySave());
+    winTheFirstLevel();
+    game->waitUntil("the save", [&] { return !platform::Runtime::current().isPolling(); });
+
+    EXPECT_EQ(levelOnThePlatform(), 0);
+    EXPECT_EQ(levelInTheSlot(), 0);
+    const auto& completed = game->zirez().completedLevels;
+    for (std::size_t level = 0; level < completed.count(); ++level)
+        EXPECT_EQ(completed.getAt(level), level == 0) << level;
 }
 
 TEST_F(OnlineTest, TheFormOpensWithoutAConnectionAndItsButtonRestsWhileALoginIsUnderWay) {

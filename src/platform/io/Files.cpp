@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 
 #include <fmt/format.h>
 
@@ -33,11 +35,14 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view TEMPORARY_PREFIX = ".zolt-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
 /// Makes a new file in the folder of `path`, and puts that name in `path`.
 int createBeside(fs::path& path) {
     const fs::path folder = path.parent_path();
     for (int attempt = 0;; ++attempt) {
-        path = folder / fmt::format(".zolt-{}-{}.tmp", ::getpid(), attempt);
+        path = folder / fmt::format("{}{}-{}{}", TEMPORARY_PREFIX, ::getpid(), attempt, TEMPORARY_SUFFIX);
         const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file >= 0 || errno != EEXIST) return file;
     }
@@ -49,6 +54,23 @@ void syncFolder(const fs::path& folder) {
     if (file < 0) return;
     ::fsync(file);
     ::close(file);
+}
+
+/// The process whose temporary file has that name; none for any other name.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.starts_with(TEMPORARY_PREFIX) || !name.ends_with(TEMPORARY_SUFFIX)) return std::nullopt;
+    name =
+        name.substr(TEMPORARY_PREFIX.size(), name.size() - TEMPORARY_PREFIX.size() - TEMPORARY_SUFFIX.size());
+    const std::size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() &&
+               std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (dash == name.npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
+        return std::nullopt;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, process);
+    return error == std::errc() && process > 0 ? std::optional(process) : std::nullopt;
 }
 
 } // namespace
@@ -95,6 +117,18 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
         throw failure("write", path, reason);
     }
     syncFolder(target.parent_path());
+}
+
+void removeLeftoverTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().native());
+        std::error_code ignored;
+        if (!writer || !entry->is_regular_file(ignored)) continue;
+        // Another user's process runs too, though it may not be signalled.
+        if (::kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace platform

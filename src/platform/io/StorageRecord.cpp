@@ -59,6 +59,10 @@ StorageRecord::StorageRecord(const std::string& name)
     }
 }
 
+void StorageRecord::removeLeftovers() {
+    removeLeftoverTemporaries(Runtime::current().host().storageFolder());
+}
+
 std::optional<std::string> StorageRecord::bytes(const std::string& field) const {
     const auto found = mFields.find(field);
     return found == mFields.end() ? std::nullopt : std::optional(found->second);

@@ -16,6 +16,9 @@ public:
     /// Reads the record. Any name will do: none leads out of the storage folder.
     explicit StorageRecord(const std::string& name);
 
+    /// Deletes what writes that a kill cut short left in the storage folder.
+    static void removeLeftovers();
+
     /// Whether it has no field, as a record that was never written.
     bool empty() const { return mFields.empty(); }
     std::optional<std::string> bytes(const std::string& field) const;

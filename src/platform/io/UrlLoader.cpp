@@ -12,10 +12,12 @@ std::string UrlLoader::text() const {
 
 void UrlLoader::start(const UrlRequest& request) {
     mErrorReply.clear();
+    mStatus = 0;
     const std::string scheme = schemeOf(request.url);
     if (scheme != "http" && scheme != "https") return Transfer::start(request);
 
     const auto onEnd = [this](HttpExchange::Outcome outcome) {
+        mStatus = outcome.status;
         if (outcome.failure.empty()) return deliver(std::move(outcome.body));
         mErrorReply = std::move(outcome.body);
         failLater(ErrorEvent::IO_ERROR, url() + ": " + outcome.failure);

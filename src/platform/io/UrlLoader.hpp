@@ -13,6 +13,8 @@ public:
 
     /// The bytes as UTF-8, without a byte-order mark.
     std::string text() const;
+    /// The HTTP status of the reply; 0 for a file, or before a whole reply has come.
+    int status() const { return mStatus; }
 
 private:
     void start(const UrlRequest& request) override;
@@ -20,6 +22,7 @@ private:
 
     std::string mBytes;
     std::string mErrorReply;
+    int mStatus = 0;
 };
 
 } // namespace platform

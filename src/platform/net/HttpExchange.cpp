@@ -98,9 +98,11 @@ struct HttpExchange::Wire {
         if (result != CURLE_OK) return {.failure = curl_easy_strerror(result)};
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        if (status < 300) return {.body = std::move(body)};
-        if (status < 400) return {.failure = fmt::format("A redirect ({}) is not followed", status)};
-        return {std::move(body), fmt::format("The server answered with the status {}", status)};
+        const int code = static_cast<int>(status);
+        if (status < 300) return {.body = std::move(body), .status = code};
+        if (status < 400)
+            return {.failure = fmt::format("A redirect ({}) is not followed", status), .status = code};
+        return {std::move(body), fmt::format("The server answered with the status {}", status), code};
     }
 };
 

@@ -19,6 +19,8 @@ public:
         std::string body;
         /// Empty on success.
         std::string failure;
+        /// The HTTP status of a whole reply; 0 without one.
+        int status = 0;
     };
 
     /// A request that cannot be written safely is an error. `onEnd` is called once, from the loop.

@@ -41,11 +41,13 @@ void LaunchScreen::closeQuestion() {
 
 void LaunchScreen::startNewGame() {
     if (isExiting()) return;
+    // Without the question the player was not told that the saved progress goes.
+    const bool isConfirmed = mQuestion != nullptr;
     closeQuestion();
     FlamMinigameCtrl::COMPLETED = false;
     FlamMinigameCtrl::FIRST_TIME = true;
     onContinue.trigger();
-    Zirez::instance()->resetSave();
+    Zirez::instance()->resetSave(isConfirmed);
     leaveFor(make<IntroScreen>());
 }
 
