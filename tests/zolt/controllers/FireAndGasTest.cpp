@@ -1,3 +1,4 @@
+#include "brax/display/DisplayUtils.hpp"
 #include "brax/io/KeyCodes.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
 #include "zolt/RoomTest.hpp"
@@ -126,6 +127,33 @@ TEST_F(FireAndGasTest, AGasThatSpreadsIntoAnExplodingCloudExplodesWithIt) {
     ASSERT_FALSE(player().tile(2, 0).hasFlammableGas) << "the puff is still playing";
     player().awaitRest();
     EXPECT_EQ(board(), "hurt deathFire");
+}
+
+TEST_F(FireAndGasTest, AGasThatJoinsAnExplodingCloudJoinsItsExplosion) {
+    open("fB0 f |A S0");
+    play("gas 0 0");
+    releaseGas(1, 0);
+    host.tapKey(KeyCodes::RIGHT);
+    game.waitUntil("the explosion", [&] { return timesPlayed("gasCubeExplode") == 1; });
+    const auto firstCloud = player().tile(0, 0).gasHolder;
+    ASSERT_FALSE(player().tile(1, 0).hasFlammableGas) << "the puff is still playing";
+
+    int lastFrame = firstCloud->currentFrame();
+    game.waitUntil("the merge", [&] {
+        EXPECT_GE(firstCloud->currentFrame(), lastFrame) << "the burning cell starts again";
+        lastFrame = firstCloud->currentFrame();
+        return player().tile(1, 0).hasFlammableGas;
+    });
+    const auto joined = player().tile(1, 0).gasHolder;
+    host.runFor(100);
+    EXPECT_EQ(joined->playingLabel(), "ignite");
+
+    player().awaitRest();
+    EXPECT_EQ(board(), "avatar 3,0 lit 0,0");
+    EXPECT_EQ(joined->currentFrame(), brax::DisplayUtils::findFrameByLabel(*joined, "ignited"))
+        << "its explosion is played to the end";
+    EXPECT_EQ(timesPlayed("gasCubeExplode"), 1);
+    EXPECT_EQ(std::ranges::count(game.tasks, "tq_ignited_gas_1"), 1);
 }
 
 TEST_F(FireAndGasTest, AGasMergesWhereItWasReleasedWhicheverCubeIsSelectedByThen) {

@@ -40,9 +40,9 @@ public:
     void recalculateGas();
     /// Lets the first gas that borders on a freed cell flow into it.
     static void flowInto(const TileCtrl& freed);
-    /// Hands all that it covers and borders on to the other gas. Returns whether it was exploding: the other
-    /// is then to explode as a whole.
-    bool mergeInto(Gas& other);
+    /// Hands all that it covers and borders on to the other gas. If it was exploding, the other goes on with
+    /// that explosion and is to light the rest of its cells.
+    void mergeInto(Gas& other);
 
     void checkForBurner();
     void igniteGasTiles();
