@@ -110,11 +110,18 @@ TEST_F(FireAndGasTest, MergedGasIsOneCloud) {
     });
 }
 
-TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideIt) {
+TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideItOrOverIt) {
     expectAll({
         {"it flows over the puddle", "A . |f c . .", "gas 2 0, melt 3 0 neutral",
          "avatar 0,0 neutral 3,0 gas 2,0 3,0 4,0 5,0"},
         {"and onto a flame", "A . |f c * .", "gas 2 0, melt 3 0 neutral", "avatar 0,0 neutral 3,0 lit 4,0"},
+        {"a cube melted in the gas lets it spread", "A . c . f . L",
+         "gas 4 0, right, right, melt 3 0 neutral", "avatar 2,0 neutral 3,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"so does one turned to gas there", "A . c . f . L", "gas 4 0, right, right, gas 3 0",
+         "avatar 2,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"and one pushed on", "A . c . f . L", "gas 4 0, right, right, right",
+         "avatar 3,0 cube 4,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"onto a flame", "* A c . f . L", "gas 4 0, right, melt 3 0 neutral", "hurt deathFire"},
     });
 }
 

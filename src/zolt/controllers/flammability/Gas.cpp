@@ -98,6 +98,7 @@ void Gas::recalculateGas() {
 }
 
 void Gas::flowInto(const TileCtrl& freed) {
+    if (freed.hasFlammableGas) return freed.gasRef->recalculateGas();
     for (TileCtrl* tile : freed.openNeighbors)
         if (tile->hasFlammableGas && RecursionUtils::reaches(*tile, freed))
             return tile->gasRef->recalculateGas();

@@ -38,7 +38,8 @@ public:
     /// Spreads again, over the grid as it is now, becomes one with every cloud that it meets, and explodes if
     /// that brings it to a lit burner.
     void recalculateGas();
-    /// Lets the first gas that borders on a freed cell flow into it.
+    /// Lets the gas that covers a freed cell spread from it, or else the first gas that borders on it flow
+    /// in.
     static void flowInto(const TileCtrl& freed);
     /// Hands all that it covers and borders on to the other gas. If it was exploding, the other goes on with
     /// that explosion and is to light the rest of its cells.

@@ -135,16 +135,16 @@ void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
     gas->isFlammable = cube->isFlammable;
     gas->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
     gas->release();
-    if (!gas->isFlammable && !gas->startTile().hasFlammableGas) Gas::flowInto(gas->startTile());
+    if (!gas->isFlammable) Gas::flowInto(gas->startTile());
 }
 
-// The cell is free then, as after a push: a gas beside it flows in.
+// The cell is free then, as after a push: the gas that covers it or a gas beside it flows on.
 void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
     TileCtrl& tile = *std::exchange(cube.parentTile, nullptr);
     liquidChange->meltCube(tile);
-    if (!tile.hasFlammableGas) Gas::flowInto(tile);
+    Gas::flowInto(tile);
 }
 
 // The cloud listed first holds the body. If any part of it was exploding, the rest of the body joins that
