@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "brax/display/DisplayUtils.hpp"
 #include "brax/io/KeyCodes.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
@@ -74,6 +76,23 @@ TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
     game.waitUntil("the ashes to go", [&] { return !cube->parent(); });
     EXPECT_TRUE(std::ranges::none_of(room().allTileCtrls().iterator(), &zolt::TileCtrl::isOnFire));
     EXPECT_THAT(game.tasks, testing::ElementsAre("tq_ignited_solid_1"));
+}
+
+TEST_F(FireAndGasTest, AFireThatReachesTheAvatarBurnsAndShowsOnAllItsCellsFirst) {
+    open("A S0 . . / . . fB0 . / . . . .");
+    const auto cube = platform::refTo(room().getCubeByGridIDX(2, 1));
+    std::vector<std::string> hurtSeen;
+    cube->onAvatarHurt.addDelegate(&game, [&](const std::string& hurt) {
+        size_t burning = 0;
+        for (const auto& tile : room().allTileCtrls()) burning += tile->isOnFire ? 1 : 0;
+        hurtSeen.push_back(fmt::format("{} with {} cells burning and {} shown", hurt, burning,
+                                       cube->cubeArt->clip("puddleMask_mc").numChildren()));
+    });
+    host.tapKey(KeyCodes::RIGHT);
+    player().awaitRest();
+    EXPECT_EQ(board(), "hurt deathFire");
+    EXPECT_THAT(hurtSeen, testing::ElementsAre("deathFire with 9 cells burning and 8 shown"));
+    EXPECT_EQ(timesPlayed("fireBurn"), 1);
 }
 
 TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {

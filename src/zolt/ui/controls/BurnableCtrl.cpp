@@ -35,13 +35,16 @@ void BurnableCtrl::burn(brax::GuiControl& art) {
     auto& mask = art.clip("puddleMask_mc");
     brax::DisplayUtils::removeAllChildren(mask);
     tilesOnFire.clear();
+    bool reachesAvatar = false;
     for (TileCtrl* tile : parentTile->allSurroundingTiles) {
         if (!RecursionUtils::reachesWithinRange(*tile, *parentTile)) continue;
         tile->isOnFire = true;
         tilesOnFire.add(tile);
         RoomArt::addMaskPiece(*this, mask, tile->position());
-        if (tile->hasAvatar) return burnAvatar();
+        reachesAvatar = reachesAvatar || tile->hasAvatar;
     }
+    // Only once the whole fire stands.
+    if (reachesAvatar) burnAvatar();
 }
 
 void BurnableCtrl::burnAvatar() {
