@@ -3,6 +3,7 @@
 #include "brax/display/DisplayUtils.hpp"
 #include "brax/io/KeyCodes.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
+#include "platform/render/Bitmap.hpp"
 #include "zolt/RoomTest.hpp"
 #include "zolt/controllers/flammability/Gas.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
@@ -93,6 +94,31 @@ TEST_F(FireAndGasTest, AFireThatReachesTheAvatarBurnsAndShowsOnAllItsCellsFirst)
     EXPECT_EQ(board(), "hurt deathFire");
     EXPECT_THAT(hurtSeen, testing::ElementsAre("deathFire with 9 cells burning and 8 shown"));
     EXPECT_EQ(timesPlayed("fireBurn"), 1);
+}
+
+// Its cell burns, but the cube in front of the flames shows that it does not.
+TEST_F(FireAndGasTest, APlainCubeThatAFireReachesStaysInFrontOfTheFlames) {
+    open("c fB0 . S0 A / . . . . .");
+    player().awaitRest();
+    const auto lowerHalfOfThePlainCube = [&] {
+        const platform::Point centre = player().centreOf(0, 0);
+        const platform::Bitmap screen = host.screenshot();
+        std::vector<platform::Pixel> pixels;
+        for (int y = 0; y < 20; ++y)
+            for (int x = -20; x < 20; ++x)
+                pixels.push_back(screen.at(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y));
+        return pixels;
+    };
+    const auto atRest = lowerHalfOfThePlainCube();
+    const auto burning = platform::refTo(room().getCubeByGridIDX(1, 0));
+    host.tapKey(KeyCodes::LEFT);
+    game.waitUntil("the fire", [&] { return burning->isBurning(); });
+    ASSERT_TRUE(player().tile(0, 0).isOnFire);
+    for (int shot = 0; burning->isBurning(); ++shot) {
+        EXPECT_TRUE(lowerHalfOfThePlainCube() == atRest) << "covered by the flames at shot " << shot;
+        host.runFor(50);
+    }
+    EXPECT_EQ(board(), "avatar 3,0 cube 0,0 lit 1,0");
 }
 
 TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {
