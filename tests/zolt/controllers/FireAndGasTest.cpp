@@ -208,6 +208,22 @@ TEST_F(FireAndGasTest, AGasThatJoinsAnExplodingCloudJoinsItsExplosion) {
     EXPECT_EQ(std::ranges::count(game.tasks, "tq_ignited_gas_1"), 1);
 }
 
+TEST_F(FireAndGasTest, ACellThatAnExplodingCloudSpreadsToJoinsTheOneExplosion) {
+    open("f . c S0 . / fB0 - - A -");
+    play("gas 0 0");
+    host.tapKey(KeyCodes::UP);
+    game.waitUntil("the explosion",
+                   [&] { return player().tile(0, 0).gasHolder->playingLabel() == "ignite"; });
+    host.tapKey(KeyCodes::SPACE);
+    host.tapKey(KeyCodes::RIGHT);
+    game.waitUntil("the pull", [&] { return player().tile(2, 0).hasFlammableGas; });
+    host.runFor(100);
+    EXPECT_EQ(player().tile(2, 0).gasHolder->playingLabel(), "ignite");
+    player().awaitRest();
+    EXPECT_EQ(board(), "avatar 4,0 cube 3,0 lit 0,1");
+    EXPECT_EQ(std::ranges::count(game.tasks, "tq_ignited_gas_1"), 1);
+}
+
 TEST_F(FireAndGasTest, AGasMergesWhereItWasReleasedWhicheverCubeIsSelectedByThen) {
     open("A |f . |f |c / - . c - -");
     play("gas 1 0");
