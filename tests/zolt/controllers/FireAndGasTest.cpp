@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
+#include "brax/display/DisplayUtils.hpp"
 #include "brax/io/KeyCodes.hpp"
 #include "driver/PhaseDialogPlayer.hpp"
+#include "platform/render/Bitmap.hpp"
 #include "zolt/RoomTest.hpp"
 #include "zolt/controllers/flammability/Gas.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
@@ -75,6 +79,48 @@ TEST_F(FireAndGasTest, FireShowsOnExactlyTheCellsThatItReachedForHalfASecond) {
     EXPECT_THAT(game.tasks, testing::ElementsAre("tq_ignited_solid_1"));
 }
 
+TEST_F(FireAndGasTest, AFireThatReachesTheAvatarBurnsAndShowsOnAllItsCellsFirst) {
+    open("A S0 . . / . . fB0 . / . . . .");
+    const auto cube = platform::refTo(room().getCubeByGridIDX(2, 1));
+    std::vector<std::string> hurtSeen;
+    cube->onAvatarHurt.addDelegate(&game, [&](const std::string& hurt) {
+        size_t burning = 0;
+        for (const auto& tile : room().allTileCtrls()) burning += tile->isOnFire ? 1 : 0;
+        hurtSeen.push_back(fmt::format("{} with {} cells burning and {} shown", hurt, burning,
+                                       cube->cubeArt->clip("puddleMask_mc").numChildren()));
+    });
+    host.tapKey(KeyCodes::RIGHT);
+    player().awaitRest();
+    EXPECT_EQ(board(), "hurt deathFire");
+    EXPECT_THAT(hurtSeen, testing::ElementsAre("deathFire with 9 cells burning and 8 shown"));
+    EXPECT_EQ(timesPlayed("fireBurn"), 1);
+}
+
+// Its cell burns, but the cube in front of the flames shows that it does not.
+TEST_F(FireAndGasTest, APlainCubeThatAFireReachesStaysInFrontOfTheFlames) {
+    open("c fB0 . S0 A / . . . . .");
+    player().awaitRest();
+    const auto lowerHalfOfThePlainCube = [&] {
+        const platform::Point centre = player().centreOf(0, 0);
+        const platform::Bitmap screen = host.screenshot();
+        std::vector<platform::Pixel> pixels;
+        for (int y = 0; y < 20; ++y)
+            for (int x = -20; x < 20; ++x)
+                pixels.push_back(screen.at(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y));
+        return pixels;
+    };
+    const auto atRest = lowerHalfOfThePlainCube();
+    const auto burning = platform::refTo(room().getCubeByGridIDX(1, 0));
+    host.tapKey(KeyCodes::LEFT);
+    game.waitUntil("the fire", [&] { return burning->isBurning(); });
+    ASSERT_TRUE(player().tile(0, 0).isOnFire);
+    for (int shot = 0; burning->isBurning(); ++shot) {
+        EXPECT_TRUE(lowerHalfOfThePlainCube() == atRest) << "covered by the flames at shot " << shot;
+        host.runFor(50);
+    }
+    EXPECT_EQ(board(), "avatar 3,0 cube 0,0 lit 1,0");
+}
+
 TEST_F(FireAndGasTest, GasFillsWhatItCanReachAndExplodesAtAFlame) {
     expectAll({
         {"a plain gas vanishes", "A c L", "gas 1 0, right, right", "won"},
@@ -109,11 +155,18 @@ TEST_F(FireAndGasTest, MergedGasIsOneCloud) {
     });
 }
 
-TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideIt) {
+TEST_F(FireAndGasTest, AMeltFreesItsCellForTheGasBesideItOrOverIt) {
     expectAll({
         {"it flows over the puddle", "A . |f c . .", "gas 2 0, melt 3 0 neutral",
          "avatar 0,0 neutral 3,0 gas 2,0 3,0 4,0 5,0"},
         {"and onto a flame", "A . |f c * .", "gas 2 0, melt 3 0 neutral", "avatar 0,0 neutral 3,0 lit 4,0"},
+        {"a cube melted in the gas lets it spread", "A . c . f . L",
+         "gas 4 0, right, right, melt 3 0 neutral", "avatar 2,0 neutral 3,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"so does one turned to gas there", "A . c . f . L", "gas 4 0, right, right, gas 3 0",
+         "avatar 2,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"and one pushed on", "A . c . f . L", "gas 4 0, right, right, right",
+         "avatar 3,0 cube 4,0 gas 0,0 1,0 2,0 3,0 4,0 5,0 6,0"},
+        {"onto a flame", "* A c . f . L", "gas 4 0, right, melt 3 0 neutral", "hurt deathFire"},
     });
 }
 
@@ -126,6 +179,49 @@ TEST_F(FireAndGasTest, AGasThatSpreadsIntoAnExplodingCloudExplodesWithIt) {
     ASSERT_FALSE(player().tile(2, 0).hasFlammableGas) << "the puff is still playing";
     player().awaitRest();
     EXPECT_EQ(board(), "hurt deathFire");
+}
+
+TEST_F(FireAndGasTest, AGasThatJoinsAnExplodingCloudJoinsItsExplosion) {
+    open("fB0 f |A S0");
+    play("gas 0 0");
+    releaseGas(1, 0);
+    host.tapKey(KeyCodes::RIGHT);
+    game.waitUntil("the explosion", [&] { return timesPlayed("gasCubeExplode") == 1; });
+    const auto firstCloud = player().tile(0, 0).gasHolder;
+    ASSERT_FALSE(player().tile(1, 0).hasFlammableGas) << "the puff is still playing";
+
+    int lastFrame = firstCloud->currentFrame();
+    game.waitUntil("the merge", [&] {
+        EXPECT_GE(firstCloud->currentFrame(), lastFrame) << "the burning cell starts again";
+        lastFrame = firstCloud->currentFrame();
+        return player().tile(1, 0).hasFlammableGas;
+    });
+    const auto joined = player().tile(1, 0).gasHolder;
+    host.runFor(100);
+    EXPECT_EQ(joined->playingLabel(), "ignite");
+
+    player().awaitRest();
+    EXPECT_EQ(board(), "avatar 3,0 lit 0,0");
+    EXPECT_EQ(joined->currentFrame(), brax::DisplayUtils::findFrameByLabel(*joined, "ignited"))
+        << "its explosion is played to the end";
+    EXPECT_EQ(timesPlayed("gasCubeExplode"), 1);
+    EXPECT_EQ(std::ranges::count(game.tasks, "tq_ignited_gas_1"), 1);
+}
+
+TEST_F(FireAndGasTest, ACellThatAnExplodingCloudSpreadsToJoinsTheOneExplosion) {
+    open("f . c S0 . / fB0 - - A -");
+    play("gas 0 0");
+    host.tapKey(KeyCodes::UP);
+    game.waitUntil("the explosion",
+                   [&] { return player().tile(0, 0).gasHolder->playingLabel() == "ignite"; });
+    host.tapKey(KeyCodes::SPACE);
+    host.tapKey(KeyCodes::RIGHT);
+    game.waitUntil("the pull", [&] { return player().tile(2, 0).hasFlammableGas; });
+    host.runFor(100);
+    EXPECT_EQ(player().tile(2, 0).gasHolder->playingLabel(), "ignite");
+    player().awaitRest();
+    EXPECT_EQ(board(), "avatar 4,0 cube 3,0 lit 0,1");
+    EXPECT_EQ(std::ranges::count(game.tasks, "tq_ignited_gas_1"), 1);
 }
 
 TEST_F(FireAndGasTest, AGasMergesWhereItWasReleasedWhicheverCubeIsSelectedByThen) {

@@ -1,6 +1,7 @@
 #include "zolt/controllers/flammability/Gas.hpp"
 
 #include "brax/audio/SoundManager.hpp"
+#include "brax/display/DisplayUtils.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/BurnieBlockCtrl.hpp"
@@ -13,6 +14,14 @@
 namespace zolt {
 
 using brax::SoundManager;
+
+namespace {
+
+bool explodes(const brax::GuiControl& cloud) {
+    return cloud.currentFrame() >= brax::DisplayUtils::findFrameByLabel(cloud, "ignite");
+}
+
+} // namespace
 
 Gas::Gas(Ref<CubeCtrl> cube) : mCube(std::move(cube)), mStartTile(*mCube->parentTile) {}
 
@@ -83,17 +92,21 @@ void Gas::spread() {
 void Gas::recalculateGas() {
     spread();
     GameplayScreen::instance()->updateGasLists(*this);
+    // What it has covered while exploding explodes with it.
+    if (isExploding()) igniteGasTiles();
     checkForBurner();
 }
 
 void Gas::flowInto(const TileCtrl& freed) {
+    if (freed.hasFlammableGas) return freed.gasRef->recalculateGas();
     for (TileCtrl* tile : freed.openNeighbors)
         if (tile->hasFlammableGas && RecursionUtils::reaches(*tile, freed))
             return tile->gasRef->recalculateGas();
 }
 
-bool Gas::mergeInto(Gas& other) {
+void Gas::mergeInto(Gas& other) {
     const bool wasExploding = std::exchange(mIsExploding, false);
+    other.mIsExploding = other.mIsExploding || wasExploding;
     for (TileCtrl* tile : tilesSpanned) {
         // Its explosion goes on as a part of the other's.
         if (wasExploding) tile->gasHolder->removeFrameDelegate("ignited", this);
@@ -106,7 +119,6 @@ bool Gas::mergeInto(Gas& other) {
     mCubeTiles.clear();
     mBlockTiles.clear();
     mMergedInto = &other;
-    return wasExploding;
 }
 
 void Gas::checkForBurner() {
@@ -114,16 +126,23 @@ void Gas::checkForBurner() {
     if (std::ranges::any_of(tilesSpanned.iterator(), &TileCtrl::hasLitBurner)) igniteGasTiles();
 }
 
+// A cloud that already explodes is one explosion still: the cells that have joined it since catch fire, and
+// those that burn go on as they were.
 void Gas::igniteGasTiles() {
     if (tilesSpanned.isEmpty()) return;
-    Zirez::instance()->zoltTracker().ignitedAGas();
-    SoundManager::play("gasCubeExplode", Zirez::instance()->videDozadIduvura().burnie_explosionST());
-    mIsExploding = true;
+    if (!std::exchange(mIsExploding, true)) {
+        Zirez::instance()->zoltTracker().ignitedAGas();
+        SoundManager::play("gasCubeExplode", Zirez::instance()->videDozadIduvura().burnie_explosionST());
+    }
+    std::vector<TileCtrl*> lighting;
+    for (TileCtrl* tile : tilesSpanned)
+        if (!explodes(*tile->gasHolder)) lighting.push_back(tile);
+    if (lighting.empty()) return;
 
-    brax::GuiControl& lastCloud = *tilesSpanned.last()->gasHolder;
-    if (!lastCloud.hasFrameDelegate("ignited"))
-        lastCloud.addFrameDelegate("ignited", this, &Gas::onExplosionEnd);
-    for (TileCtrl* tile : tilesSpanned) {
+    // It is over when the last cloud to catch fire has burnt out.
+    for (TileCtrl* tile : tilesSpanned) tile->gasHolder->removeFrameDelegate("ignited", this);
+    lighting.back()->gasHolder->addFrameDelegate("ignited", this, &Gas::onExplosionEnd);
+    for (TileCtrl* tile : lighting) {
         tile->gasHolder->playFrom("ignite");
         if (!tile->hasAvatar) continue;
         onAvatarHurt.trigger(GameData::FIRE_HURT);

@@ -38,11 +38,12 @@ public:
     /// Spreads again, over the grid as it is now, becomes one with every cloud that it meets, and explodes if
     /// that brings it to a lit burner.
     void recalculateGas();
-    /// Lets the first gas that borders on a freed cell flow into it.
+    /// Lets the gas that covers a freed cell spread from it, or else the first gas that borders on it flow
+    /// in.
     static void flowInto(const TileCtrl& freed);
-    /// Hands all that it covers and borders on to the other gas. Returns whether it was exploding: the other
-    /// is then to explode as a whole.
-    bool mergeInto(Gas& other);
+    /// Hands all that it covers and borders on to the other gas. If it was exploding, the other goes on with
+    /// that explosion and is to light the rest of its cells.
+    void mergeInto(Gas& other);
 
     void checkForBurner();
     void igniteGasTiles();

@@ -7,6 +7,7 @@
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/BurnieBlockCtrl.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/CubeOverlay.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
 #include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/utils/RecursionUtils.hpp"
@@ -35,13 +36,30 @@ void BurnableCtrl::burn(brax::GuiControl& art) {
     auto& mask = art.clip("puddleMask_mc");
     brax::DisplayUtils::removeAllChildren(mask);
     tilesOnFire.clear();
+    bool reachesAvatar = false;
     for (TileCtrl* tile : parentTile->allSurroundingTiles) {
         if (!RecursionUtils::reachesWithinRange(*tile, *parentTile)) continue;
         tile->isOnFire = true;
         tilesOnFire.add(tile);
         RoomArt::addMaskPiece(*this, mask, tile->position());
-        if (tile->hasAvatar) return burnAvatar();
+        keepInFront(*tile);
+        reachesAvatar = reachesAvatar || tile->hasAvatar;
     }
+    // Only once the whole fire stands.
+    if (reachesAvatar) burnAvatar();
+}
+
+// The cell of a cube that does not burn is on fire all the same, but the cube stays in front of the flames,
+// so that it does not look as if it burnt.
+void BurnableCtrl::keepInFront(const TileCtrl& tile) const {
+    CubeCtrl* cube = GameplayScreen::instance()->getCubeByGridIDX(tile.data.gridX, tile.data.gridY);
+    platform::Sprite* layer = parent();
+    if (!cube || cube->isFlammable || !layer || cube->parent() != layer) return;
+    if (layer->getChildIndex(*cube) > layer->getChildIndex(*this)) return;
+    layer->setChildIndex(*cube, layer->getChildIndex(*this));
+    const auto& overlay = cube->cubeOverlayRef;
+    if (overlay && overlay->parent() == layer && layer->getChildIndex(*overlay) < layer->getChildIndex(*cube))
+        layer->setChildIndex(*overlay, layer->getChildIndex(*cube));
 }
 
 void BurnableCtrl::burnAvatar() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void catchFire();
+    void keepInFront(const TileCtrl& tile) const;
     void burnAvatar();
     void putOut();
 

@@ -135,19 +135,20 @@ void GameplayScreen::evaporate(const Ref<CubeCtrl>& cube) {
     gas->isFlammable = cube->isFlammable;
     gas->onAvatarHurt.addDelegate(this, &GameplayScreen::resetBecauseHurt);
     gas->release();
-    if (!gas->isFlammable && !gas->startTile().hasFlammableGas) Gas::flowInto(gas->startTile());
+    if (!gas->isFlammable) Gas::flowInto(gas->startTile());
 }
 
-// The cell is free then, as after a push: a gas beside it flows in.
+// The cell is free then, as after a push: the gas that covers it or a gas beside it flows on.
 void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
     TileCtrl& tile = *std::exchange(cube.parentTile, nullptr);
     liquidChange->meltCube(tile);
-    if (!tile.hasFlammableGas) Gas::flowInto(tile);
+    Gas::flowInto(tile);
 }
 
-// The cloud listed first holds the body. If any part of it was exploding, the whole body explodes.
+// The cloud listed first holds the body. If any part of it was exploding, the rest of the body joins that
+// explosion.
 void GameplayScreen::updateGasLists(Gas& gas) {
     const auto& reached = gas.cloudsReached();
     if (reached.empty()) return;
@@ -157,12 +158,11 @@ void GameplayScreen::updateGasLists(Gas& gas) {
             parts.push_back(cloud.get());
     if (parts.size() < 2) return;
     Gas& body = *parts.front();
-    bool exploding = body.isExploding();
     for (Gas* part : parts | std::views::drop(1)) {
-        exploding = part->mergeInto(body) || exploding;
+        part->mergeInto(body);
         mFlammableGases.remove(part);
     }
-    if (exploding) body.igniteGasTiles();
+    if (body.isExploding()) body.igniteGasTiles();
 }
 
 } // namespace zolt
