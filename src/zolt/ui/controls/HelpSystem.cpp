@@ -65,7 +65,7 @@ void HelpSystem::destroy() {
 }
 
 void HelpSystem::updateContent(const std::string& page) {
-    if (GameData::somethingOverScreen || mIsMenuOpen()) return;
+    if (GameData::somethingOverScreen() || mIsMenuOpen()) return;
     mInfoClip.stopAt("on");
     mInfoClip.clip("content_mc").stopAt(page);
 }

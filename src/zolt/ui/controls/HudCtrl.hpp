@@ -58,6 +58,7 @@ private:
     void onMuteClick();
     void onRestartClick();
     void askAboutTutorial();
+    void showQuestion();
     void removeQuestion();
     void restart(bool withTutorial);
     void enableMenuButtons(bool enabled);
