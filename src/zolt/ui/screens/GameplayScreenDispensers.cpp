@@ -5,7 +5,6 @@
 #include "brax/display/DisplayUtils.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/display/Stage.hpp"
-#include "zolt/Zirez.hpp"
 #include "zolt/controllers/playerMovement/KeyboardMovement.hpp"
 #include "zolt/controllers/playerMovement/MouseMovement.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
@@ -23,7 +22,8 @@ using platform::MouseEvent;
 
 namespace {
 
-/// Where the avatar stands beside it, the popup opens below a dispenser of a higher row.
+/// With the avatar in its row, the popup opens above a dispenser from this row down, and below one nearer the
+/// top.
 constexpr int FIRST_ROW_OPENING_ABOVE = 3;
 
 /// How far the popup, open in full at that point of the stage, must move down to lie within the stage (up,
@@ -82,18 +82,17 @@ void GameplayScreen::openCubeSelectPopup(CubeDispenserCtrl& dispenser) {
     const int row = dispenser.parentTile->data.gridY;
     const int avatarRow = avatarTile().data.gridY;
     const bool above = avatarRow == row ? row >= FIRST_ROW_OPENING_ABOVE : avatarRow > row;
-    const platform::Point onStage =
-        brax::DisplayUtils::getRelativePoint({}, dispenser, Zirez::instance()->stage());
-    const platform::Rectangle cell = dispenser.parentTile->getBounds(nullptr);
+    // The content is the stage as it is authored, whatever the size of the window.
+    const platform::Point at = brax::DisplayUtils::getRelativePoint({}, dispenser, *mContent);
+    const platform::Rectangle cell = dispenser.parentTile->getBounds(mContent.get());
     std::optional<double> shift;
     for (const bool side : {above, !above}) {
         cubeSelectPopup = makePopup(side ? "DispenserPopupTop" : "DispenserPopupBottom",
                                     &GameplayScreen::onCubeSelectPopupOff);
-        shift = shiftOntoStage(*cubeSelectPopup, onStage, cell);
+        shift = shiftOntoStage(*cubeSelectPopup, at, cell);
         if (shift) break;
     }
-    cubeSelectPopup->setPosition(
-        brax::DisplayUtils::getRelativePoint({0, shift.value_or(0)}, dispenser, *mContent));
+    cubeSelectPopup->setPosition({at.x, at.y + shift.value_or(0)});
     cubeSelectPopup->playFrom("toOn");
 
     auto& choices = cubeSelectPopup->clip("content_mc");
