@@ -34,7 +34,7 @@ bool holds(const platform::Sprite& layer, std::string_view symbol) {
 
 bool showsPanel(const GameplayScreen& room) {
     return room.intro->parent() || holds(room.content(), "CrossfadeOverlay") ||
-           holds(room.menuLayer(), "ReplayTutorialHolder");
+           room.hudLayer().asksAboutTutorial();
 }
 
 void inspectScreens(const GameDriver& driver) {
