@@ -1,8 +1,12 @@
 #include "brax/ui/controls/DevPanel.hpp"
 
 #include "brax/diagnostics/Logger.hpp"
+#include "brax/ui/controls/Button.hpp"
 #include "brax/ui/controls/PlatformInfoCtrl.hpp"
+#include "brax/ui/screen/ScreenManager.hpp"
 #include "driver/ConsolePlayer.hpp"
+#include "driver/EditorPlayer.hpp"
+#include "driver/MinigamePlayer.hpp"
 #include "driver/RoomPlayer.hpp"
 #include "platform/console/Console.hpp"
 #include "platform/console/ConsoleView.hpp"
@@ -12,8 +16,12 @@
 #include "platform/text/TextField.hpp"
 #include "support/Paths.hpp"
 #include "zolt/GameTest.hpp"
+#include "zolt/RoomPicture.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/HudCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
+#include "zolt/ui/screens/LevelSelectScreen.hpp"
 
 namespace zolt {
 namespace {
@@ -105,6 +113,69 @@ TEST(DevPanel, ItsPlatformInformationStaysInTheWindowAndOffTheHelpLine) {
     const platform::Rectangle window{0, 0, platform::Stage::AUTHORED_WIDTH, platform::Stage::AUTHORED_HEIGHT};
     EXPECT_EQ(info.intersection(window), info);
     EXPECT_FALSE(info.intersects(room.screen().content().clip("infoLayer_mc").getBounds(nullptr)));
+}
+
+/// What a player presses or reads on the screen: the buttons and the lines of text that show, each with its
+/// bounds.
+std::vector<std::pair<std::string, platform::Rectangle>> readablesOn(const platform::DisplayObject& object,
+                                                                     const platform::DisplayObject& panel,
+                                                                     double alpha = 1) {
+    std::vector<std::pair<std::string, platform::Rectangle>> found;
+    alpha *= object.alpha();
+    if (&object == &panel || !object.visible() || alpha < 0.05) return found;
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && !field->text().empty())
+        found.emplace_back("\"" + field->text() + "\"", field->getBounds(nullptr));
+    if (dynamic_cast<const brax::Button*>(&object))
+        found.emplace_back(object.name(), object.getBounds(nullptr));
+    if (const auto* sprite = object.asSprite())
+        for (const auto& child : sprite->children())
+            std::ranges::move(readablesOn(*child, panel, alpha), std::back_inserter(found));
+    return found;
+}
+
+TEST(DevPanel, ItsPlatformInformationCoversNoButtonAndNoLineOnAnyScreen) {
+    tests::TestGame game(
+        {.host = {.info = {.os = "Linux 6.8.0-49-generic"}}, .edition = {.developer = true}});
+    const auto expectClear = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        game.host().runFor(3000);
+        const brax::DevPanel& panel = *game.zirez().devPanel();
+        // The editor takes it away while it is open.
+        const auto shown = childOf<brax::PlatformInfoCtrl>(panel);
+        if (!shown) return;
+        const platform::Rectangle info = shown->getBounds(nullptr);
+        const platform::Rectangle window{0, 0, platform::Stage::AUTHORED_WIDTH,
+                                         platform::Stage::AUTHORED_HEIGHT};
+        EXPECT_EQ(info.intersection(window), info);
+        for (const auto& [what, bounds] : readablesOn(game.stage(), panel))
+            EXPECT_FALSE(info.intersects(bounds)) << what;
+    };
+    game.awaitTitle();
+    expectClear("title");
+    game.startNewGame();
+    expectClear("story");
+    game.skipCutscene();
+    tools::RoomPlayer lesson(game, game.awaitScreen<GameplayScreen>());
+    expectClear("guide");
+    lesson.skipGuide();
+    expectClear("room");
+
+    game.click(lesson.screen().hudLayer().menuBtn());
+    game.click(lesson.screen().lvlSelectBtn());
+    game.awaitScreen<LevelSelectScreen>();
+    expectClear("level select");
+
+    tools::RoomPlayer room(game, game.openLevelText(tests::levelFrom("A D1")));
+    room.awaitRest();
+    ASSERT_TRUE(room.clickDispenser(1, 0));
+    room.chooseCube("cubeFlam");
+    expectClear("minigame's guide");
+    tools::MinigamePlayer(game).skipGuide();
+    expectClear("minigame");
+
+    game.openLevel("2ID");
+    tools::EditorPlayer(game).open();
+    expectClear("editor");
 }
 
 TEST_F(DevPanelTest, IsInertOffTheStageAndComesBackWithNewOverlays) {

@@ -34,7 +34,7 @@ bool holds(const platform::Sprite& layer, std::string_view symbol) {
 
 bool showsPanel(const GameplayScreen& room) {
     return room.intro->parent() || holds(room.content(), "CrossfadeOverlay") ||
-           holds(room.menuLayer(), "ReplayTutorialHolder");
+           room.hudLayer().asksAboutTutorial();
 }
 
 void inspectScreens(const GameDriver& driver) {
@@ -51,8 +51,8 @@ void inspectOverlays(const GameplayScreen* room) {
     const bool hasDialog = hasPhaseDialog || (room && room->flamGame());
     const bool hasOverlay = hasDialog || (room && showsPanel(*room));
     require(GameData::CONFIGURE_MODE == hasPhaseDialog, "CONFIGURE_MODE does not match the phase dialog.");
-    require(hasOverlay || !GameData::somethingOverScreen, "somethingOverScreen is set without an overlay.");
-    require(!hasDialog || GameData::somethingOverScreen, "Keys reach the room behind a dialog.");
+    require(hasOverlay || !GameData::somethingOverScreen(), "somethingOverScreen is set without an overlay.");
+    require(!hasDialog || GameData::somethingOverScreen(), "Keys reach the room behind a dialog.");
     require(!hasPhaseDialog || !room->flamGame(), "Two dialogs are open.");
 }
 

@@ -77,9 +77,12 @@ void showPhaseDialog(Visit& visit, RoomPlayer& room, int x, int y) {
 
 /// Takes no cube.
 void showDispenser(Visit& visit, RoomPlayer& room, int x, int y) {
-    const std::string name = y < 3 ? "dispenser-popup-below" : "dispenser-popup-above";
-    if (visit.hasShot(name) || !room.clickDispenser(x, y)) return;
-    visit.shoot(name);
+    if (visit.hasShot("dispenser-popup-above") && visit.hasShot("dispenser-popup-below")) return;
+    if (!room.clickDispenser(x, y)) return;
+    // It opens away from the avatar.
+    const bool above = room.screen().cubeSelectPopup->clip("content_mc").y() < 0;
+    const std::string name = above ? "dispenser-popup-above" : "dispenser-popup-below";
+    if (!visit.hasShot(name)) visit.shoot(name);
     room.clickDispenser(x, y);
     visit.pointAway();
     room.awaitRest();

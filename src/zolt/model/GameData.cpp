@@ -10,7 +10,8 @@ void GameData::init() {
     // Only the catalog and the data name this class, so nothing else would link its description in.
     platform::Classes::add<LevelData>();
     // A game that was disposed in the middle of a level has left them set.
-    COUPLE_MODE_ON = somethingOverScreen = CONFIGURE_MODE = false;
+    COUPLE_MODE_ON = CONFIGURE_MODE = false;
+    uncoverAll();
     tutText = ContentManager::getContent("data/tutorialText").to<brax::List<std::string>>();
     levelData = ContentManager::getContent("data/LevelData").to<brax::StringMap<Ref<LevelData>>>();
 }

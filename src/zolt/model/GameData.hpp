@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "brax/struct/List.hpp"
 #include "brax/struct/StringMap.hpp"
@@ -19,8 +21,16 @@ public:
 
     /// The cube behind the avatar follows each step.
     static inline bool COUPLE_MODE_ON = false;
-    /// A panel covers the room, so keys and the hover help are ignored.
-    static inline bool somethingOverScreen = false;
+    /// A panel covers the room (a guide, a dialog, the minigame, the replay question or the fader), so keys,
+    /// the hover help and the room's popups are ignored. It holds until the last of them has gone.
+    static bool somethingOverScreen() { return !sPanels.empty(); }
+    /// A panel says so when it comes and when it goes, as often as it likes.
+    static void cover(const Object* panel) {
+        if (std::ranges::find(sPanels, panel) == sPanels.end()) sPanels.push_back(panel);
+    }
+    static void uncover(const Object* panel) { std::erase(sPanels, panel); }
+    /// For a room that is built anew, whose panels have all been taken away.
+    static void uncoverAll() { sPanels.clear(); }
     /// The phase-change dialog is open.
     static inline bool CONFIGURE_MODE = false;
     static inline bool HELP_ON = false;
@@ -34,6 +44,9 @@ public:
 
     /// Reads the two data files.
     static void init();
+
+private:
+    static inline std::vector<const Object*> sPanels;
 };
 
 } // namespace zolt

@@ -256,7 +256,7 @@ TEST_F(FireAndGasTest, ACubeThatCatchesFireUnderItsDialogBurnsAsUsual) {
     player().awaitRest();
     EXPECT_EQ(board(), "avatar 0,0 lit 1,0");
     EXPECT_FALSE(dialog.dialog().parent());
-    EXPECT_FALSE(GameData::somethingOverScreen || GameData::CONFIGURE_MODE);
+    EXPECT_FALSE(GameData::somethingOverScreen() || GameData::CONFIGURE_MODE);
 }
 
 } // namespace

@@ -66,8 +66,7 @@ void DevPanel::onAddedToStage() {
     mPlatformInfoCtrl = make<PlatformInfoCtrl>();
     const platform::Point corner =
         ContentManager::getContent<MovieClip>("ui/DevPanel(InfoCorner)")->clip("corner_mc").position();
-    mPlatformInfoCtrl->setPosition(
-        {corner.x - mPlatformInfoCtrl->width(), corner.y - mPlatformInfoCtrl->height()});
+    mPlatformInfoCtrl->setPosition({corner.x - mPlatformInfoCtrl->width(), corner.y});
     mProfiler = ContentManager::getContent<platform::Profiler>("ui/DevPanel(Profiler)");
     if (mShowPlatformInfoCtrl) addChild(mPlatformInfoCtrl);
     addChild(Console::current().view());

@@ -14,9 +14,10 @@ constexpr platform::TextFormat FORMAT{.size = 10,
                                       .align = platform::TextFormat::Align::CENTER,
                                       .verticalAlign = platform::TextFormat::VerticalAlign::MIDDLE,
                                       .wrap = false};
-constexpr double LINE_PITCH = 14;
-constexpr double FIELD_HEIGHT = 18;
+// One row, low enough for the strip above every screen's buttons and lines.
+constexpr double FIELD_HEIGHT = 14;
 constexpr double FIELD_MARGINS = 8;
+constexpr double FIELD_GAP = 6;
 } // namespace
 
 void PlatformInfoCtrl::setUp() {
@@ -41,7 +42,7 @@ void PlatformInfoCtrl::addLine(std::string text) {
     const auto field = make<platform::TextField>(0, FIELD_HEIGHT, FORMAT);
     field->setText(std::move(text));
     field->setBoxSize(field->textWidth() + FIELD_MARGINS, FIELD_HEIGHT);
-    field->setY(numChildren() * LINE_PITCH);
+    if (numChildren() > 0) field->setX(width() + FIELD_GAP);
     addChild(field);
 }
 

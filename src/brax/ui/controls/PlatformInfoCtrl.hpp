@@ -4,7 +4,7 @@
 
 namespace brax {
 
-/// A few small lines on the system, the runtime and the build, for the corner of a tester's screenshot.
+/// A small row on the system, the runtime and the build, for the edge of a tester's screenshot.
 class PlatformInfoCtrl : public GuiControl {
 protected:
     void setUp() override;

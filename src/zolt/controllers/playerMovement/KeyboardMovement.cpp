@@ -57,7 +57,7 @@ void KeyboardMovement::resume() {
 bool KeyboardMovement::isBlocked() const {
     const GameplayScreen* screen = GameplayScreen::instance();
     if (screen && screen->levelEditorScreen) return true;
-    return GameData::somethingOverScreen || (mMouse && mMouse->isInUse());
+    return GameData::somethingOverScreen() || (mMouse && mMouse->isInUse());
 }
 
 void KeyboardMovement::onKeyDown(const KeyboardEvent& event) {

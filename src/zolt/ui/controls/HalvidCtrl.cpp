@@ -73,7 +73,7 @@ void HalvidCtrl::setMobileText() {
 void HalvidCtrl::setParent() {
     mOverlay = parent() ? dynamic_cast<GuiControl*>(parent()->parent()) : nullptr;
     if (!mOverlay) throw Error("The guide's panel is not mounted in an overlay.");
-    GameData::somethingOverScreen = true;
+    GameData::cover(this);
     mOverlay->addFrameDelegate("off", this, &HalvidCtrl::onOverlayOff);
 }
 
@@ -110,7 +110,7 @@ void HalvidCtrl::closeOverlay() {
 }
 
 void HalvidCtrl::onOverlayOff() {
-    GameData::somethingOverScreen = false;
+    GameData::uncover(this);
     mOverlay->removeFrameDelegate("off", this);
     VoiceOver::stop();
     GameplayScreen::instance()->resumeMovement();

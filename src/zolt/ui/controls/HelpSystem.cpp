@@ -1,9 +1,11 @@
 #include "zolt/ui/controls/HelpSystem.hpp"
 
+#include "brax/display/DisplayUtils.hpp"
 #include "platform/display/Stage.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/model/Puddle.hpp"
+#include "zolt/model/Swatches.hpp"
 #include "zolt/ui/controls/AvatarCtrl.hpp"
 #include "zolt/ui/controls/BurnerCtrl.hpp"
 #include "zolt/ui/controls/BurnieBlockCtrl.hpp"
@@ -25,10 +27,15 @@ bool liesAt(const platform::DisplayObject* object, Point point) {
 }
 
 template <class Objects>
-bool anyLiesAt(const Objects& objects, Point point) {
+auto* firstAt(const Objects& objects, Point point) {
     for (const auto& object : objects)
-        if (liesAt(&*object, point)) return true;
-    return false;
+        if (liesAt(&*object, point)) return &*object;
+    return static_cast<decltype(&*objects.first())>(nullptr);
+}
+
+template <class Objects>
+bool anyLiesAt(const Objects& objects, Point point) {
+    return firstAt(objects, point) != nullptr;
 }
 
 /// For the pages that speak of clicks or of touches.
@@ -65,36 +72,45 @@ void HelpSystem::destroy() {
 }
 
 void HelpSystem::updateContent(const std::string& page) {
-    if (GameData::somethingOverScreen || mIsMenuOpen()) return;
+    if (GameData::somethingOverScreen() || mIsMenuOpen()) return;
     mInfoClip.stopAt("on");
     mInfoClip.clip("content_mc").stopAt(page);
 }
 
 void HelpSystem::onMouseMove(MouseEvent& event) {
     if (!GameData::HELP_ON) return;
-    const std::string page = pageAt(event.stagePoint);
-    if (page.empty())
-        close();
-    else
-        updateContent(page);
+    const Page page = pageAt(event.stagePoint);
+    if (page.name.empty()) return close();
+    updateContent(page.name);
+    paintPicture(page);
+}
+
+// A switch or a burner is drawn in the colour of the one pointed at.
+void HelpSystem::paintPicture(const Page& page) const {
+    auto& content = mInfoClip.clip("content_mc");
+    if (!page.colorIDX || content.currentLabel() != page.name) return;
+    for (const char* part : {"picture_mc.tint_mc", "picture_mc.pilotTint_mc"})
+        if (auto* tint = content.findChild<platform::DisplayObject>(part))
+            brax::DisplayUtils::tintClip(*tint, Swatches::colorOf(*page.colorIDX), false);
 }
 
 // Where things overlap, the one that is tried first wins.
-std::string HelpSystem::pageAt(Point point) const {
-    if (liesAt(mAvatar, point)) return forDevice("avatar");
-    if (liesAt(mCouplerBtn, point)) return forDevice("coupler");
-    if (anyLiesAt(*mBurnieBlocks, point)) return "woodenBox";
-    if (anyLiesAt(*mFlameSwitches, point)) return "burnerSwitch";
-    if (anyLiesAt(*mBurners, point)) return "burner";
-    if (anyLiesAt(*mDispensers, point)) return forDevice("dispenser");
-    if (anyLiesAt(*mPortals, point)) return "exit";
+HelpSystem::Page HelpSystem::pageAt(Point point) const {
+    if (liesAt(mAvatar, point)) return {forDevice("avatar")};
+    if (liesAt(mCouplerBtn, point)) return {forDevice("coupler")};
+    if (anyLiesAt(*mBurnieBlocks, point)) return {"woodenBox"};
+    if (const auto* flameSwitch = firstAt(*mFlameSwitches, point))
+        return {"burnerSwitch", flameSwitch->colorIDX};
+    if (const auto* burner = firstAt(*mBurners, point)) return {"burner", burner->colorIDX};
+    if (anyLiesAt(*mDispensers, point)) return {forDevice("dispenser")};
+    if (anyLiesAt(*mPortals, point)) return {"exit"};
     if (!mIsEarlyLevels()) {
         for (const auto& cube : *mCubes)
             if (liesAt(cube->cubeOverlayRef.get(), point))
-                return forDevice(cube->isFlammable ? "flameCube" : "cube");
+                return {forDevice(cube->isFlammable ? "flameCube" : "cube")};
     }
     for (const auto& puddle : *sPuddles)
-        if (anyLiesAt(puddle->tiles, point)) return puddle->substanceType;
+        if (anyLiesAt(puddle->tiles, point)) return {puddle->substanceType};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "brax/struct/List.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -42,9 +43,16 @@ public:
     static void updatePuddles(const Things<Puddle>& puddles) { sPuddles = &puddles; }
 
 private:
+    struct Page {
+        /// Empty when nothing there has a page.
+        std::string name;
+        /// The swatch of a switch or a burner, which may be `Swatches::NO_COLOR`.
+        std::optional<int> colorIDX;
+    };
+
     void onMouseMove(platform::MouseEvent& event);
-    /// Empty when nothing there has a page.
-    std::string pageAt(platform::Point point) const;
+    Page pageAt(platform::Point point) const;
+    void paintPicture(const Page& page) const;
     void close();
 
     static inline const Things<Puddle>* sPuddles = nullptr;

@@ -107,7 +107,7 @@ void HudCtrl::playDecoupled() {
 
 void HudCtrl::onKeyUp(KeyboardEvent& event) {
     if (event.keyCode != brax::KeyCodes::SPACE) return;
-    if (GameData::somethingOverScreen || GameData::CONFIGURE_MODE) return;
+    if (GameData::somethingOverScreen() || GameData::CONFIGURE_MODE) return;
     // The room behind the editor would not follow.
     const GameplayScreen* screen = GameplayScreen::instance();
     if (screen && screen->levelEditorScreen) return;
@@ -143,15 +143,25 @@ void HudCtrl::onRestartClick() {
 void HudCtrl::askAboutTutorial() {
     enableMenuButtons(false);
     mReplayQuestion = RoomArt::ofScreen<ConfirmationCtrl>("ReplayTutorialHolder");
-    mMenuLayer->addChild(mReplayQuestion);
-    GameData::somethingOverScreen = true;
+    GameData::cover(mReplayQuestion.get());
     mReplayQuestion->cancelBtnAction.addDelegate(this, [this] { restart(false); });
     mReplayQuestion->okBtnAction.addDelegate(this, [this] { restart(true); });
+    if (mMenuLayer->currentLabel() == "off") return showQuestion();
+    // The question comes once the pause panel has gone, not over it.
+    if (GameplayScreen* screen = GameplayScreen::instance()) screen->closeMenu();
+    mMenuLayer->addFrameDelegate("off", this, &HudCtrl::showQuestion);
+}
+
+void HudCtrl::showQuestion() {
+    mMenuLayer->removeFrameDelegate("off", this);
+    mMenuLayer->addChild(mReplayQuestion);
 }
 
 void HudCtrl::removeQuestion() {
-    std::exchange(mReplayQuestion, nullptr)->removeFromParent();
-    GameData::somethingOverScreen = false;
+    mMenuLayer->removeFrameDelegate("off", this);
+    const auto question = std::exchange(mReplayQuestion, nullptr);
+    question->removeFromParent();
+    GameData::uncover(question.get());
 }
 
 void HudCtrl::dismissQuestion() {

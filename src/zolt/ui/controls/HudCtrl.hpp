@@ -37,6 +37,8 @@ public:
     void onMenuClick() { enableMenuButtons(true); }
     /// Closes an open replay question at once, without an answer.
     void dismissQuestion();
+    /// Whether the replay question is up, or is waiting for the pause menu to close.
+    bool asksAboutTutorial() const { return mReplayQuestion != nullptr; }
 
     void setLevelText(const std::string& text);
     void showObjText(const std::string& text);
@@ -58,6 +60,7 @@ private:
     void onMuteClick();
     void onRestartClick();
     void askAboutTutorial();
+    void showQuestion();
     void removeQuestion();
     void restart(bool withTutorial);
     void enableMenuButtons(bool enabled);

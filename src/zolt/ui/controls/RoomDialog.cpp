@@ -64,7 +64,7 @@ void RoomDialog::leave(bool dismissed) {
     if (std::exchange(mHasLeft, true)) return;
     mInfoPanel->closeAtOnce();
     removeFromParent();
-    GameData::somethingOverScreen = false;
+    GameData::uncover(this);
     hasLeft(dismissed);
 }
 

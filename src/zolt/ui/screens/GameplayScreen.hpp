@@ -117,6 +117,8 @@ public:
     void resetManual(bool withTutorial);
     void onLvlSelectClick();
     void pauseMovement();
+    /// Closes the pause menu and leaves the room still, for what comes next to let it go.
+    void closeMenu();
     /// Does nothing while the pause menu is open, the avatar is hurt or the fader is up.
     void resumeMovement();
 
@@ -239,7 +241,9 @@ private:
     bool showsCubeSelectPopup() const { return cubeSelectPopup && cubeSelectPopup->parent(); }
     void openCubeSelectPopup(CubeDispenserCtrl& dispenser);
     void clearCubeSelectPopUp();
-    /// Whether the chosen dispenser can reach the avatar where it stands or where its step ends.
+    /// Where the avatar stands, or where its step ends.
+    const TileCtrl& avatarTile() const;
+    /// Whether the chosen dispenser can reach the avatar there.
     bool isDispenserStillInReach() const;
     void onNormalCubeSelect();
     void onFlamCubeSelect();

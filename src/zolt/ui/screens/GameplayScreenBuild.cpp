@@ -137,7 +137,7 @@ void GameplayScreen::closeOverlays() {
     mFader->removeFromParent();
     intro->removeFromParent();
     brax::DisplayUtils::removeAllChildren(intro->clip("mount_mc"));
-    GameData::somethingOverScreen = false;
+    GameData::uncoverAll();
     GameData::CONFIGURE_MODE = false;
 }
 

@@ -83,7 +83,7 @@ void GameplayScreen::onCubeOut(const CubeOverlay& overlay) {
 }
 
 void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
-    if (mPhaseCtrl) return;
+    if (mPhaseCtrl || GameData::somethingOverScreen()) return;
     clearCubeSelectPopUp();
     selectedCube = overlay.parentCube.lock();
     brax::SoundManager::play("cubeClick", Zirez::instance()->videDozadIduvura().gamePlay_clickST());
@@ -96,7 +96,7 @@ void GameplayScreen::onCubeConfigure(const CubeOverlay& overlay) {
     mContent->addChild(mPhaseCtrl);
     mPhaseCtrl->playFrom("toOn");
     GameData::CONFIGURE_MODE = true;
-    GameData::somethingOverScreen = true;
+    GameData::cover(mPhaseCtrl.get());
 }
 
 void GameplayScreen::onPhaseCtrlCancel() {

@@ -43,10 +43,13 @@ void GameplayScreen::onMenuClick() {
     clearCubeSelectPopUp();
 }
 
+void GameplayScreen::closeMenu() {
+    if (std::exchange(mMenuIsOpen, false)) menuLayer().playFrom("toOff");
+}
+
 void GameplayScreen::onResumeClick() {
-    const bool wasOpen = std::exchange(mMenuIsOpen, false);
+    closeMenu();
     resumeMovement();
-    if (wasOpen) menuLayer().playFrom("toOff");
 }
 
 void GameplayScreen::resetBecauseHurt(const std::string& hurt) {
@@ -80,11 +83,11 @@ void GameplayScreen::showFader(std::string_view message) {
     mFader->clip("content_mc.switch_mc").stopAt(message);
     mFader->playFrom(FADER_START_FRAME);
     mContent->addChild(mFader);
-    GameData::somethingOverScreen = true;
+    GameData::cover(mFader.get());
 }
 
 void GameplayScreen::onFaderOff() {
-    GameData::somethingOverScreen = false;
+    GameData::uncover(mFader.get());
     mFader->removeFromParent();
     resumeMovement();
     if (!mHurt.empty()) avatarOuchTimer->start();

@@ -1,8 +1,10 @@
 #include "zolt/ui/controls/CubeDispenserCtrl.hpp"
 
 #include "brax/io/KeyCodes.hpp"
+#include "platform/display/Stage.hpp"
 #include "zolt/RoomTest.hpp"
 #include "zolt/ui/controls/CubeCtrl.hpp"
+#include "zolt/ui/controls/TileCtrl.hpp"
 
 namespace tests {
 
@@ -76,6 +78,48 @@ TEST_F(CubeDispenserCtrlTest, ItsPanelsFitOnTheStageAndCloseWhenTheAvatarLeaves)
 
         play("left");
         EXPECT_FALSE(room().cubeSelectPopup->parent() || room().dispenserTooltip->parent());
+    }
+}
+
+TEST_F(CubeDispenserCtrlTest, ItsChoiceOpensAwayFromTheAvatarAndWithinTheStage) {
+    struct Visit {
+        const char* level;
+        const char* picture;
+        const char* actions;
+        bool hasRoomAway;
+    };
+    for (const Visit& visit : {
+             Visit{"12ID", nullptr, "right, down, right, up, up, up", true},
+             Visit{"21ID", nullptr, "up, up", true},
+             Visit{nullptr, "- / - / A / D1", "", true},
+             Visit{nullptr, ". / . / D1 / A", "", true},
+             Visit{nullptr, "- / - / D1 A", "", true},
+             // Above the top rows there is no room.
+             Visit{nullptr, "D1 / A", "", false},
+         }) {
+        SCOPED_TRACE(visit.level ? visit.level : visit.picture);
+        if (visit.level)
+            enter(game.openLevel(visit.level));
+        else
+            open(visit.picture);
+        player().skipGuide();
+        player().awaitRest();
+        if (*visit.actions) play(visit.actions);
+        const zolt::TileCtrl& stand = *room().avatar->currTile;
+        for (const auto& each : room().dispensers)
+            if (each->isInReachOf(stand)) game.click(each->overlay().interactButton());
+        host.runFor(1000);
+        ASSERT_TRUE(room().cubeSelectPopup && room().cubeSelectPopup->parent());
+
+        const auto box = room().cubeSelectPopup->getBounds(nullptr);
+        const platform::Rectangle stage{0, 0, platform::Stage::AUTHORED_WIDTH,
+                                        platform::Stage::AUTHORED_HEIGHT};
+        EXPECT_EQ(box.intersection(stage), box);
+        if (visit.hasRoomAway) {
+            // The tip of the popup's tail may reach the rim of the robot's cell.
+            const auto robot = room().avatar->currTile->getBounds(nullptr).inflated(-10, -10);
+            EXPECT_FALSE(box.intersects(robot)) << board();
+        }
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(HalvidCtrlTest, SpeaksEachPageThenTheObjectiveAndGivesTheKeysBack) {
     EXPECT_EQ(guide()->clip("switch_mc").currentFrame(), 3);
     turnPage();
     host.click(guide()->clip("tutHalvidContinueBtn_mc"));
-    EXPECT_TRUE(GameData::somethingOverScreen) << "until the overlay has closed";
+    EXPECT_TRUE(GameData::somethingOverScreen()) << "until the overlay has closed";
 
     awaitGuideGone();
     EXPECT_THAT(spoken(), ElementsAre("tut_04_02", "tut_04_03", "tut_04_04", "tut_04_01"));

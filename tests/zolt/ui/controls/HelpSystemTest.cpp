@@ -1,6 +1,7 @@
 #include "brax/io/KeyCodes.hpp"
 #include "platform/data/Regex.hpp"
 #include "zolt/RoomPicture.hpp"
+#include "zolt/model/Swatches.hpp"
 #include "zolt/ui/controls/InterfaceTest.hpp"
 
 namespace tests {
@@ -104,6 +105,39 @@ TEST_F(HelpSystemTest, GoesByTheShapeOfWhatStandsOnTopAndFollowsARebuild) {
     host.runFor(2000);
     EXPECT_EQ(pageAt(cell(1, 5)), "burnerSwitch");
     EXPECT_FALSE(game.reachablePoint(screen().content().clip("infoLayer_mc")));
+}
+
+TEST_F(HelpSystemTest, DrawsASwitchOrABurnerInTheColourOfTheOnePointedAt) {
+    game.openLevelText(levelFrom("A S0 S2 / . B0 B2"));
+    // Where the box shows its picture, on the stage.
+    const auto& box = screen().content().clip("infoLayer_mc");
+    const Point corner = box.localToGlobal({11, 6.5});
+    const Point farCorner = box.localToGlobal({46, 41.5});
+    const platform::Rectangle picture{corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
+    const auto countOf = [&](std::uint32_t colour) {
+        const platform::Bitmap shot = host.screenshot();
+        int count = 0;
+        for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.y + picture.height); ++y) {
+            for (int x = static_cast<int>(picture.x); x < static_cast<int>(picture.x + picture.width); ++x) {
+                const std::uint32_t pixel = shot.at(x, y);
+                bool near = true;
+                for (const int shift : {0, 8, 16})
+                    near = near && std::abs(static_cast<int>((pixel >> shift) & 0xFF) -
+                                            static_cast<int>((colour >> shift) & 0xFF)) <= 8;
+                count += near ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const auto& [column, row, page] :
+         {std::tuple{1, 0, "burnerSwitch"}, {2, 0, "burnerSwitch"}, {1, 1, "burner"}, {2, 1, "burner"}}) {
+        SCOPED_TRACE(testing::Message() << page << " at " << column << "," << row);
+        ASSERT_EQ(pageAt(cell(column, row)), page);
+        const int swatch = column == 1 ? 0 : 2;
+        EXPECT_GT(countOf(zolt::Swatches::colorOf(swatch)), 10);
+        EXPECT_EQ(countOf(zolt::Swatches::colorOf(2 - swatch)), 0);
+        EXPECT_EQ(countOf(zolt::Swatches::colorOf(5)), 0) << "the pink of a switch of another colour";
+    }
 }
 
 TEST_F(HelpSystemTest, KeepsQuietUnderAPanelButStillCloses) {

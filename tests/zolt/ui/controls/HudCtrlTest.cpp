@@ -4,6 +4,7 @@
 #include "zolt/RoomPicture.hpp"
 #include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/ui/controls/CubeDispenserCtrl.hpp"
 #include "zolt/ui/controls/InterfaceTest.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
 
@@ -32,6 +33,11 @@ protected:
 
     void awaitAttempt(int attempt) {
         game.waitUntil("the restart", [=] { return GameData::attemptNum == attempt; });
+    }
+
+    ConfirmationCtrl& awaitQuestion() {
+        game.waitUntil("the replay question", [] { return question() != nullptr; });
+        return *question();
     }
 };
 
@@ -120,7 +126,7 @@ TEST_F(HudCtrlTest, RestartingALessonFromTheMenuCanReplayItAndLeavesTheMenuUsabl
     game.click(screen().restartBtn());
     EXPECT_FALSE(screen().resumeBtn().enabled());
 
-    game.click(question()->clip("panel_mc.confirmBtn_mc"));
+    game.click(awaitQuestion().clip("panel_mc.confirmBtn_mc"));
     awaitAttempt(2);
     ASSERT_TRUE(guide());
     skipGuide();
@@ -146,9 +152,50 @@ TEST_F(HudCtrlTest, TheReplayQuestionKeepsKeysFromTheRoomAndGoesWithItsBuild) {
     screen().resetBecauseHurt(GameData::FIRE_HURT);
     awaitAttempt(3);
     EXPECT_FALSE(question());
-    game.click(screen().resumeBtn());
+    game.waitUntil("the room to settle", [] { return screen().isAtRest(); });
     host.tapKey(KeyCodes::RIGHT);
     awaitAttempt(4);
+}
+
+TEST_F(HudCtrlTest, RestartingALessonFromTheMenuAsksOnceThePausePanelHasGone) {
+    for (const char* level : {"tut_13ID", "tut_17ID"}) {
+        SCOPED_TRACE(level);
+        game.openLevel(level);
+        skipGuide();
+        game.click(hud().menuBtn());
+        game.click(screen().restartBtn());
+        awaitQuestion();
+        EXPECT_EQ(screen().menuLayer().currentLabel(), "off");
+        EXPECT_FALSE(game.reachablePoint(screen().resumeBtn()));
+
+        game.click(awaitQuestion().clip("panel_mc.cancelBtn_mc"));
+        awaitAttempt(2);
+        host.runFor(1000);
+        EXPECT_TRUE(screen().isAtRest());
+        host.tapKey(KeyCodes::SPACE);
+        expectCoupler(true);
+    }
+}
+
+TEST_F(HudCtrlTest, ADispensersChoicesTakeNoClickWhileTheReplayQuestionIsUpOrClosing) {
+    game.openLevelText(levelFrom("A D2 ."), "tut_10ID");
+    skipGuide();
+    game.click(screen().dispensers.first()->overlay().interactButton());
+    auto& flammable = screen().cubeSelectPopup->clip("content_mc.flammable_mc");
+    game.hover(flammable);
+    game.click(hud().localRestartBtn());
+    host.runFor(1000);
+    game.click(flammable);
+    EXPECT_FALSE(screen().flamGame());
+
+    game.click(awaitQuestion().clip("panel_mc.cancelBtn_mc"));
+    game.click(flammable);
+    ASSERT_TRUE(question()) << "the click came after the question had closed";
+    EXPECT_FALSE(screen().flamGame());
+    awaitAttempt(2);
+    tools::RoomPlayer room(game, screen());
+    room.perform("right");
+    EXPECT_EQ(room.board(), "avatar 1,0");
 }
 
 TEST_F(HudCtrlTest, ShowsATutorialTextByIndexAndIgnoresOthers) {

@@ -37,7 +37,7 @@ protected:
     }
 
     void expectRoomIsFree() {
-        EXPECT_FALSE(GameData::somethingOverScreen);
+        EXPECT_FALSE(GameData::somethingOverScreen());
         EXPECT_FALSE(GameData::CONFIGURE_MODE);
         EXPECT_FALSE(dialog.infoPanel().parent());
         EXPECT_FALSE(voice().isPlaying());

@@ -42,7 +42,7 @@ protected:
 TEST_F(FlamMinigameCtrlTest, TheGuideShowsTheFirstTimeAndOnRequest) {
     ASSERT_TRUE(player.guide());
     player.skipGuide();
-    EXPECT_TRUE(GameData::somethingOverScreen);
+    EXPECT_TRUE(GameData::somethingOverScreen());
     player.cancel();
     player.awaitClosed();
 
@@ -74,7 +74,7 @@ TEST_F(FlamMinigameCtrlTest, ARebuildDismissesItAndItsGuideWithoutAResult) {
     player.awaitClosed();
     game.waitUntil("the retry", [&] { return room.hurt().empty() && room.isAtRest(); });
     EXPECT_THAT(results, IsEmpty());
-    EXPECT_FALSE(GameData::somethingOverScreen);
+    EXPECT_FALSE(GameData::somethingOverScreen());
 }
 
 TEST_F(FlamMinigamePlayTest, WaterSplitsAfterAHoldOf600Milliseconds) {
@@ -185,7 +185,7 @@ TEST_F(FlamMinigamePlayTest, SixPairsFillTheTankAndEarnTheCube) {
     EXPECT_TRUE(room.cubes().last()->isFlammable);
     EXPECT_EQ(timesPlayed("electric"), 1);
     EXPECT_FALSE(hums());
-    EXPECT_FALSE(GameData::somethingOverScreen);
+    EXPECT_FALSE(GameData::somethingOverScreen());
 }
 
 TEST_F(FlamMinigamePlayTest, TwoLastPairsThatFormTogetherWinOnce) {

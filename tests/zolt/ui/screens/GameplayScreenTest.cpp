@@ -209,7 +209,7 @@ TEST_F(GameplayScreenTest, ARetryClosesWhateverIsOpenWithoutAResult) {
         awaitAttempt(2);
         player().awaitRest();
         EXPECT_EQ(room().content().numChildren(), atRest);
-        EXPECT_FALSE(GameData::somethingOverScreen || GameData::CONFIGURE_MODE);
+        EXPECT_FALSE(GameData::somethingOverScreen() || GameData::CONFIGURE_MODE);
         EXPECT_EQ(play("left"), "avatar 0,0 cube 1,1 cubeFlam 3,0 lit 4,0");
     }
 }
@@ -233,7 +233,7 @@ TEST_F(GameplayScreenTest, ARoomThatIsLeavingTakesNoMoreClicks) {
     host.click(restart);
     EXPECT_EQ(room().menuLayer().numChildren(), menuParts) << "no question of the lesson opens";
     game.awaitScreen<zolt::LevelSelectScreen>();
-    EXPECT_FALSE(GameData::somethingOverScreen);
+    EXPECT_FALSE(GameData::somethingOverScreen());
 }
 
 TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
@@ -244,7 +244,7 @@ TEST_F(GameplayScreenTest, LeavingEndsTheRetryWait) {
     game.awaitScreen<zolt::LevelSelectScreen>();
     host.runFor(3000);
     EXPECT_EQ(GameData::attemptNum, 1);
-    EXPECT_FALSE(room().avatar || GameData::somethingOverScreen);
+    EXPECT_FALSE(room().avatar || GameData::somethingOverScreen());
 }
 
 TEST_F(GameplayScreenTest, ACubesTooltipComesWithThePointerAndGoesWithTheCube) {

@@ -7,7 +7,6 @@
 #include "zolt/VideDozadIduvura.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/ZoltTracker.hpp"
-#include "zolt/model/GameData.hpp"
 #include "zolt/ui/controls/HalvidCtrl.hpp"
 #include "zolt/ui/minigames/flammability/EnergeticMolecule.hpp"
 #include "zolt/utils/RoomArt.hpp"
@@ -67,8 +66,6 @@ void FlamMinigameCtrl::showGuide() {
     mount.addChild(guide);
     overlay->playFrom("toOn");
     guide->playFrom("toOn");
-    // The guide clears the flag as it goes, but the minigame still covers the room.
-    guide->onOff.addDelegate(this, [] { GameData::somethingOverScreen = true; });
     addChild(overlay);
     guide->setParent();
     mGuideOverlay = overlay;
