@@ -26,12 +26,14 @@ void LevelEditorScreen::onSave() {
     std::string level = generateLevelString();
     dialog->addEventListener(platform::Event::COMPLETE, this, [this, level] { mSavedLevel = level; });
     dialog->save(std::move(level), "Level_Name.zlv", ".zlv");
+    waitFor(*dialog);
 }
 
 void LevelEditorScreen::startLoad() {
     FilePicker::open(
         this, mFileToLoad, FilePicker::LEVELS, [this] { onFileLoaded(); },
         [this](const std::string& reason) { showNotice("The level was not loaded.\n" + reason); });
+    if (mFileToLoad) waitFor(*mFileToLoad);
 }
 
 void LevelEditorScreen::onFileLoaded() {
