@@ -134,6 +134,21 @@ TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     EXPECT_THAT(entries("floor"), SizeIs(3));
 }
 
+TEST_F(Drawing, TheCubePanelWithoutAKindLeavesNothingToErase) {
+    makeRoom(2, 1);
+    chooseCube("cubeBtn_mc");
+    editor.click({0, 0});
+    editor.place("burnie_mc", {1, 0});
+    editor.press("cube_mc");
+    EXPECT_FALSE(editor.button("eraser_mc").enabled());
+    host.click(editor.button("eraser_mc"));
+    editor.click({0, 0});
+    editor.click({1, 0});
+    EXPECT_FALSE(isOn("eraser_mc"));
+    EXPECT_THAT(entries("cube"), SizeIs(1));
+    EXPECT_THAT(entries("burnieBlock"), SizeIs(1));
+}
+
 TEST_F(Drawing, ALoadedStartIsMovedAndFreesItsCell) {
     loadText("TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;CharacterProtag_0_0_4_avatar_0_0");
     editor.place("start_mc", {1, 0});
