@@ -35,6 +35,7 @@ public:
     // Each does nothing unless the current tool has use for the panel.
     void showColorSwatchPanel();
     void showDispenserPanel();
+    void closeColorSwatchPanel();
     void reEnableSwitchColorAt(int index);
     void reEnableBurnerColorAt(int index);
 

@@ -43,6 +43,10 @@ void LevelEditorScreen::showColorSwatchPanel() {
         mColorPanel->ask(*content(), tool->usedColors, tool == mTools->flameSwitch.get());
 }
 
+void LevelEditorScreen::closeColorSwatchPanel() {
+    if (mColorPanel->parent()) mColorPanel->close();
+}
+
 void LevelEditorScreen::onColorConfirmed(int index) {
     if (mCurrentTool == mTools->burner.get()) onBurnerSwatchSelected.trigger(Swatches::colorOf(index), index);
     if (mCurrentTool != mTools->flameSwitch.get()) return;
