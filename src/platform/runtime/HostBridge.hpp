@@ -7,7 +7,7 @@
 namespace platform {
 
 /// The functions that the program offers to its host by name. The hosts call "pause" when the window is
-/// minimised and "resume" when it is restored.
+/// minimised, "resume" when it is restored, and "close" when the user asks to close it.
 class HostBridge {
 public:
     /// Replaces an earlier function of that name.

@@ -183,6 +183,12 @@ void Runtime::setActive(bool active) {
         handle([&] { target->dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE)); });
 }
 
+void Runtime::requestClose() {
+    handle([this] {
+        if (!mBridge.call("close")) quit();
+    });
+}
+
 void Runtime::setMinimised(bool minimised) {
     if (std::exchange(mIsMinimised, minimised) == minimised) return;
     handle([&] { mBridge.call(minimised ? "pause" : "resume"); });

@@ -86,6 +86,9 @@ public:
 
     /// Ends the loop. The first exit code stands.
     void quit(int exitCode = 0);
+    /// The user asks to close the window. The bridge's "close" decides, as it may first ask about unsaved
+    /// work; without one the loop ends at once.
+    void requestClose();
     /// Gives up: says why on the error stream and to the user, and quits with exit code 1.
     void fail(const std::string& message);
     /// Empty until `quit`.

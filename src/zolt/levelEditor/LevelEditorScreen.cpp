@@ -2,6 +2,7 @@
 
 #include "brax/ui/controls/DevPanel.hpp"
 #include "platform/core/Parking.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/ToolSet.hpp"
 #include "zolt/levelEditor/controls/DispenserPanelCtrl.hpp"
@@ -49,6 +50,7 @@ void LevelEditorScreen::loadContent() {
     hud().onLoad.addDelegate(this, [this] { discardLevelFor([this] { startLoad(); }); });
     hud().onSave.addDelegate(this, &LevelEditorScreen::onSave);
     hud().onBack.addDelegate(this, &LevelEditorScreen::onBack);
+    platform::Runtime::current().bridge().addCallback("close", this, &LevelEditorScreen::onCloseRequest);
 
     mGrid.emplace(*content());
     clearLevel();
@@ -193,8 +195,13 @@ bool LevelEditorScreen::hasUnsavedChanges() const {
 }
 
 void LevelEditorScreen::onBack() {
-    if (!hasUnsavedChanges()) return leave();
-    ask("Are you sure?  You haven't saved yet!  All current edits will be lost!", [this] { leave(); });
+    discardLevelFor([this] { leave(); });
+}
+
+void LevelEditorScreen::onCloseRequest() {
+    const auto close = [] { platform::Runtime::current().quit(); };
+    if (isExiting()) return close();
+    discardLevelFor(close);
 }
 
 void LevelEditorScreen::leave() {

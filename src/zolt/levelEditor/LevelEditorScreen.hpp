@@ -35,6 +35,7 @@ public:
     // Each does nothing unless the current tool has use for the panel.
     void showColorSwatchPanel();
     void showDispenserPanel();
+    void closeColorSwatchPanel();
     void reEnableSwitchColorAt(int index);
     void reEnableBurnerColorAt(int index);
 
@@ -63,6 +64,8 @@ private:
     void endFloorPhase();
     void onBack();
     void leave();
+    /// By the window's close button.
+    void onCloseRequest();
     /// Since it was last saved or loaded, if it holds anything.
     bool hasUnsavedChanges() const;
 
@@ -74,6 +77,8 @@ private:
     void ask(const std::string& question, std::function<void()> onYes);
     void showNotice(const std::string& message);
     void showMessage(const Ref<platform::MovieClip>& panel, const std::string& message);
+    /// Covers the editor until the dialog has ended: what it brings would replace edits made meanwhile.
+    void waitFor(platform::FileDialog& dialog);
 
     // LevelEditorScreenFiles.cpp
     void onSave();
@@ -96,6 +101,8 @@ private:
     Ref<DispenserPanelCtrl> mDispenserPanel;
     Ref<platform::MovieClip> mConfirmPanel;
     Ref<platform::MovieClip> mNoticePanel;
+    /// Over all but the questions while a file dialog is open.
+    Ref<platform::MovieClip> mDialogCover;
     std::function<void()> mOnYes;
     /// Only while a file is being chosen or read.
     Ref<platform::FileDialog> mFileToLoad;

@@ -15,6 +15,7 @@ std::string LevelEditorScreen::generateLevelString() const {
 }
 
 void LevelEditorScreen::onSave() {
+    if (mTools->flameSwitch->dropUncoloured()) closeColorSwatchPanel();
     if (!mTools->floor->current.isEmpty()) return showNotice("Must confirm outer walls before saving!");
     if (mTools->portal->getConfirmedList().isEmpty() || mTools->avatar->getConfirmedList().isEmpty())
         return showNotice("Must set start and end points before saving!");
@@ -26,12 +27,14 @@ void LevelEditorScreen::onSave() {
     std::string level = generateLevelString();
     dialog->addEventListener(platform::Event::COMPLETE, this, [this, level] { mSavedLevel = level; });
     dialog->save(std::move(level), "Level_Name.zlv", ".zlv");
+    waitFor(*dialog);
 }
 
 void LevelEditorScreen::startLoad() {
     FilePicker::open(
         this, mFileToLoad, FilePicker::LEVELS, [this] { onFileLoaded(); },
         [this](const std::string& reason) { showNotice("The level was not loaded.\n" + reason); });
+    if (mFileToLoad) waitFor(*mFileToLoad);
 }
 
 void LevelEditorScreen::onFileLoaded() {

@@ -1,3 +1,6 @@
+#include "platform/events/ErrorEvent.hpp"
+#include "platform/input/KeyboardEvent.hpp"
+#include "zolt/Zirez.hpp"
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
 #include "zolt/levelEditor/ToolSet.hpp"
 #include "zolt/levelEditor/controls/ColorPanelCtrl.hpp"
@@ -23,6 +26,12 @@ void LevelEditorScreen::makePanels() {
         mConfirmPanel->removeFromParent();
         mOnYes();
     });
+    mDialogCover = EditorArt::own("DialogCover");
+    // Keys would reach the buttons through the focus.
+    content()->addEventListener(platform::KeyboardEvent::KEY_DOWN, this,
+                                [this](platform::KeyboardEvent& key) {
+                                    if (mDialogCover->parent()) key.preventDefault();
+                                });
     mNoticePanel = EditorArt::own("NoticePanel");
     mNoticePanel->clip("content_mc.okBtn_mc").addEventListener(MouseEvent::CLICK, this, [this] {
         mNoticePanel->removeFromParent();
@@ -32,6 +41,10 @@ void LevelEditorScreen::makePanels() {
 void LevelEditorScreen::showColorSwatchPanel() {
     if (const auto* tool = dynamic_cast<ColoredDrawing*>(mCurrentTool))
         mColorPanel->ask(*content(), tool->usedColors, tool == mTools->flameSwitch.get());
+}
+
+void LevelEditorScreen::closeColorSwatchPanel() {
+    if (mColorPanel->parent()) mColorPanel->close();
 }
 
 void LevelEditorScreen::onColorConfirmed(int index) {
@@ -66,6 +79,15 @@ void LevelEditorScreen::discardLevelFor(std::function<void()> next) {
 void LevelEditorScreen::ask(const std::string& question, std::function<void()> onYes) {
     mOnYes = std::move(onYes);
     showMessage(mConfirmPanel, question);
+}
+
+void LevelEditorScreen::waitFor(platform::FileDialog& dialog) {
+    content()->addChild(mDialogCover);
+    Zirez::instance()->stage().setFocus(content().get());
+    const auto end = [this] { mDialogCover->removeFromParent(); };
+    dialog.addEventListener(platform::Event::CANCEL, this, end);
+    dialog.addEventListener(platform::Event::COMPLETE, this, end);
+    dialog.addEventListener(platform::ErrorEvent::IO_ERROR, this, end);
 }
 
 void LevelEditorScreen::showNotice(const std::string& message) {

@@ -1,4 +1,5 @@
 #include "brax/io/KeyCodes.hpp"
+#include "platform/io/Files.hpp"
 #include "zolt/levelEditor/EditorTest.hpp"
 #include "zolt/levelEditor/utils/BaseTileUtils.hpp"
 
@@ -68,7 +69,7 @@ TEST_F(Drawing, CancelBringsBackAllFloorErasedInThePhase) {
 }
 
 TEST_F(Drawing, OnlyTheLitButtonsToolActs) {
-    makeRoom(8, 1);
+    makeRoom(9, 1);
     // A file that is refused leaves the tool, and its button, as they were.
     editor.press("puddle_mc");
     loadText("Dear parents;");
@@ -91,7 +92,8 @@ TEST_F(Drawing, OnlyTheLitButtonsToolActs) {
         editor.click({i, 0});
         editor.chooseColor(i);
     }
-    editor.click({6, 0});
+    // The crate keeps its cell.
+    editor.click({8, 0});
     editor.chooseColor(6);
     editor.press("burnie_mc");
     editor.press("eraser_mc");
@@ -132,6 +134,100 @@ TEST_F(Drawing, ObjectsKeepOffCellsThatCannotTakeThem) {
     editor.press("eraser_mc");
     clickAll(4);
     EXPECT_THAT(entries("floor"), SizeIs(3));
+}
+
+TEST_F(Drawing, EachObjectTakesACellOfItsOwn) {
+    makeRoom(8, 1);
+    editor.place("start_mc", {0, 0});
+    editor.place("exit_mc", {1, 0});
+    chooseCube("cubeBtn_mc");
+    editor.click({2, 0});
+    chooseCube("cubeFlammableBtn_mc");
+    editor.click({3, 0});
+    editor.place("burnie_mc", {4, 0});
+    editor.place("dispenser_mc", {5, 0});
+    editor.setCubeCount("2");
+    editor.place("switch_mc", {6, 0});
+    editor.chooseColor(0);
+    editor.place("flame_mc", {7, 0});
+    editor.chooseColor(0);
+    const std::string placed = editor.screen().generateLevelString();
+
+    const auto tryEveryCell = [&](std::string_view what) {
+        for (int x = 0; x < 8; ++x) editor.click({x, 0});
+        EXPECT_EQ(editor.screen().generateLevelString(), placed) << what;
+    };
+    for (const char* kind : {"cubeBtn_mc", "cubeFlammableBtn_mc"}) {
+        chooseCube(kind);
+        tryEveryCell(kind);
+    }
+    for (const char* tool : {"start_mc", "exit_mc", "burnie_mc", "dispenser_mc", "switch_mc", "flame_mc"}) {
+        editor.press(tool);
+        tryEveryCell(tool);
+    }
+    EXPECT_EQ(editor.message(), "");
+}
+
+TEST_F(Drawing, WallsGoOnlyBetweenTwoFloorSquares) {
+    makeRoom(2, 2);
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({1, 0});
+    editor.clickTopEdge({1, 1});
+    // Along the outer walls, and where there is no floor at all.
+    editor.clickLeftEdge({0, 0});
+    editor.clickTopEdge({1, 0});
+    editor.clickLeftEdge({2, 1});
+    editor.clickTopEdge({0, 2});
+    editor.clickLeftEdge({5, 4});
+    editor.clickTopEdge({5, 4});
+    EXPECT_THAT(entries("inner"), ElementsAre(StartsWith("TileWallVertical_1_0_6_inner_70_0"),
+                                              StartsWith("TileWallHorizontal_1_1_6_inner_70_70")));
+
+    // Also in a loaded level, which has no outer walls of its own until the floor is confirmed again.
+    loadText("TileFloor_0_0_0_floor_0_0;TileFloor_1_0_0_floor_70_0;TileWallVertical_0_0_7_outer_0_0_left");
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({0, 0});
+    editor.clickTopEdge({1, 0});
+    editor.clickLeftEdge({1, 0});
+    EXPECT_THAT(entries("inner"), ElementsAre(StartsWith("TileWallVertical_1_0_6_inner_70_0")));
+}
+
+TEST_F(Drawing, TheCubePanelWithoutAKindLeavesNothingToErase) {
+    makeRoom(2, 1);
+    chooseCube("cubeBtn_mc");
+    editor.click({0, 0});
+    editor.place("burnie_mc", {1, 0});
+    editor.press("cube_mc");
+    EXPECT_FALSE(editor.button("eraser_mc").enabled());
+    host.click(editor.button("eraser_mc"));
+    editor.click({0, 0});
+    editor.click({1, 0});
+    EXPECT_FALSE(isOn("eraser_mc"));
+    EXPECT_THAT(entries("cube"), SizeIs(1));
+    EXPECT_THAT(entries("burnieBlock"), SizeIs(1));
+}
+
+TEST_F(Drawing, ASwitchLeftGreyIsNotKept) {
+    makeRoom(5, 1);
+    // Placing the next one, choosing another tool, and saving each pass its colour over.
+    editor.place("switch_mc", {0, 0});
+    editor.click({1, 0});
+    editor.chooseColor(2);
+    editor.click({2, 0});
+    editor.press("flame_mc");
+    game.waitUntil("the colour panel to close", [&] { return !editor.findInPanel("swatches_mc"); });
+    editor.place("switch_mc", {3, 0});
+    editor.place("start_mc", {4, 0});
+    editor.place("exit_mc", {2, 0});
+    editor.place("switch_mc", {3, 0});
+    editor.save(folder.path() / "grey.zlv");
+    EXPECT_THAT(entries("flameSwitch"), ElementsAre("Switch_1_0_5_flameSwitch_70_0_2"));
+    EXPECT_THAT(platform::readFile(folder.path() / "grey.zlv"), Not(HasSubstr("flameSwitch_210_0")));
+
+    // A burner may stay grey: without a switch it always burns.
+    editor.place("flame_mc", {0, 0});
+    editor.press("burnie_mc");
+    EXPECT_THAT(entries("burner"), ElementsAre("PilotFlame_0_0_5_burner_0_0_-1"));
 }
 
 TEST_F(Drawing, ALoadedStartIsMovedAndFreesItsCell) {
@@ -275,7 +371,7 @@ TEST_F(Drawing, APassedOverColourPanelSpoilsNothing) {
     editor.press("flame_mc");
     editor.press("flame_mc");
     editor.chooseColor(4);
-    EXPECT_THAT(entries("flameSwitch"), ElementsAre(EndsWith("_-1")));
+    EXPECT_THAT(entries("flameSwitch"), IsEmpty());
     EXPECT_THAT(entries("burner"), AllOf(SizeIs(3), Each(EndsWith("_-1"))));
     editor.click({0, 0});
     EXPECT_TRUE(editor.swatch(4).enabled());

@@ -28,6 +28,9 @@ DesktopHost::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Unless the user names another driver. Left to itself, SDL falls back on one that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // The close button is a request, which the program may answer with a question; SIGINT and SIGTERM
+    // still quit at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // This also turns SIGINT and SIGTERM into the quit event.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     // Without a GPU, presenting through OpenGL costs more than all the drawing.

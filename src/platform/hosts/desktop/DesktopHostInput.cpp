@@ -69,6 +69,8 @@ void DesktopHost::deliverWindowEvent(const SDL_WindowEvent& event) {
             return mWindow.reportSize(mRuntime->stage());
         case SDL_WINDOWEVENT_EXPOSED:
             return mWindow.showAllAgain();
+        case SDL_WINDOWEVENT_CLOSE:
+            return mRuntime->requestClose();
         case SDL_WINDOWEVENT_LEAVE:
             return mRuntime->input().pointerLeft();
         case SDL_WINDOWEVENT_FOCUS_GAINED:

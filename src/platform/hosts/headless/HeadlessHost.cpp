@@ -78,12 +78,13 @@ bool HeadlessHost::openLink(const std::string& url) {
 
 void HeadlessHost::chooseFile(const FileQuestion& question, std::function<void(const FileChoice&)> answer) {
     mQuestions.push_back(question);
-    FileChoice choice;
+    Answer given;
     if (!mAnswers.empty()) {
-        choice = std::move(mAnswers.front());
+        given = std::move(mAnswers.front());
         mAnswers.pop_front();
     }
-    runtime().post(mRuntime, [answer = std::move(answer), choice] { answer(choice); });
+    runtime().postAfter(given.afterMs, mRuntime,
+                        [answer = std::move(answer), choice = given.choice] { answer(choice); });
 }
 
 } // namespace platform

@@ -60,6 +60,8 @@ public:
     void resize(int width, int height);
     void setFocused(bool focused) { runtime().setActive(focused); }
     void setMinimised(bool minimised) { runtime().setMinimised(minimised); }
+    /// The close button of the window's frame.
+    void requestClose() { runtime().requestClose(); }
 
     /// Repaints what has changed since the last call, as a window does after each frame.
     const Bitmap& paint();
@@ -72,8 +74,11 @@ public:
     /// Runs for that time, and gives what the speakers played meanwhile, at `Mixer::RATE`.
     std::vector<Sample> listen(double milliseconds);
 
-    /// Scripts the answer to the next file dialog; one without an answer is cancelled.
-    void answerFileDialog(std::filesystem::path path) { mAnswers.push_back({std::move(path)}); }
+    /// Scripts the answer to the next file dialog, which the user gives that long after it opens; one without
+    /// an answer is cancelled.
+    void answerFileDialog(std::filesystem::path path, double afterMs = 0) {
+        mAnswers.push_back({{std::move(path)}, afterMs});
+    }
     const std::vector<FileQuestion>& fileDialogs() const { return mQuestions; }
     const std::vector<std::string>& openedLinks() const { return mLinks; }
     const std::vector<std::string>& shownErrors() const { return mErrors; }
@@ -106,7 +111,11 @@ private:
     /// While `listen` runs: when it began, and what it has heard.
     std::optional<double> mListeningSince;
     std::vector<Sample> mHeard;
-    std::deque<FileChoice> mAnswers;
+    struct Answer {
+        FileChoice choice;
+        double afterMs = 0;
+    };
+    std::deque<Answer> mAnswers;
     std::vector<FileQuestion> mQuestions;
     std::vector<std::string> mLinks;
     std::vector<std::string> mErrors;

@@ -144,6 +144,8 @@ void EditorHudCtrl::onAnyBtnClicked(const std::string& tool, ToggleButton& butto
 
 void EditorHudCtrl::onCubeToggle() {
     turnOffToolButtons();
+    // No tool is lit until a kind is chosen, so there is nothing to erase.
+    eraserBtn().setEnabled(false);
     cubeFlyout().stopAt(cubeToggle().isOn() ? "on" : "off");
     report(CUBE_PARENT_TOGGLE, cubeToggle());
 }

@@ -4,7 +4,6 @@
 #include "zolt/levelEditor/controls/WallArtCtrl.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
 #include "zolt/levelEditor/model/Orientation.hpp"
-#include "zolt/levelEditor/model/Wall.hpp"
 #include "zolt/levelEditor/utils/BaseTileUtils.hpp"
 #include "zolt/utils/DirectionUtils.hpp"
 
@@ -31,8 +30,12 @@ bool InnerWallHoverCtrl::isHorizontal() const {
 }
 
 bool InnerWallHoverCtrl::mayShow() const {
-    return mBaseTile->getComponentByType(ComponentTypes::FLOOR_TILE) &&
-           !mBaseTile->outerWalls.contains(isHorizontal() ? Wall::TOP : Wall::LEFT);
+    const BaseGridTile* beyond =
+        mBaseTile->getNeighborByDirection(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT);
+    const auto isFloor = [](const BaseGridTile* cell) {
+        return cell && cell->getComponentByType(ComponentTypes::FLOOR_TILE);
+    };
+    return isFloor(mBaseTile) && isFloor(beyond);
 }
 
 void InnerWallHoverCtrl::onRollOver() {
@@ -40,6 +43,7 @@ void InnerWallHoverCtrl::onRollOver() {
 }
 
 void InnerWallHoverCtrl::onClick() {
+    if (!mayShow()) return;
     onPlaceWall.trigger(
         this, WallArtCtrl::onSide(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT, position()));
 }

@@ -27,6 +27,7 @@ protected:
 
 private:
     bool isHorizontal() const;
+    /// It lies between two floor squares.
     bool mayShow() const;
     void onRollOver();
     void onClick();

@@ -14,10 +14,6 @@ protected:
         return EntryWriter::onCell(cell, ComponentExports::AVATAR, Layers::AVATAR, ComponentTypes::AVATAR);
     }
 
-    bool refuses(const BaseGridTile& cell) const override {
-        return cell.holdsAny({ComponentTypes::CUBE_REG, ComponentTypes::PORTAL});
-    }
-
     void place(const LevelEntry& entry) override {
         if (mConfirmed.isEmpty())
             PlacementTool::place(entry);

@@ -19,12 +19,6 @@ protected:
             currType == Tools::CUBE ? ComponentTypes::CUBE_REG : ComponentTypes::CUBE_FLAM;
         return EntryWriter::onCell(cell, ComponentExports::CUBE, Layers::OBJECT, type);
     }
-
-    /// One cube to a cell: the room would have the avatar push one and walk into the other.
-    bool refuses(const BaseGridTile& cell) const override {
-        return cell.holdsAny({ComponentTypes::AVATAR, ComponentTypes::PORTAL, ComponentTypes::CUBE_REG,
-                              ComponentTypes::CUBE_FLAM});
-    }
 };
 
 } // namespace zolt

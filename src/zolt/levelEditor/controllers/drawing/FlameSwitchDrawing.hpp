@@ -5,11 +5,16 @@
 
 namespace zolt {
 
-/// Places floor switches, for as long as a colour is left for one.
+/// Places floor switches, for as long as a colour is left for one. A switch is kept only once its colour
+/// is chosen: a grey one would work the burners that have no switch, which are meant to burn always.
 class FlameSwitchDrawing : public ColoredDrawing {
 public:
     explicit FlameSwitchDrawing(EditorGrid& grid)
         : ColoredDrawing(grid, ComponentExports::FLAME_SWITCH, ComponentTypes::FLAME_SWITCH) {}
+
+    /// Drops the switch placed last while it still waits for its colour; true when there was one.
+    bool dropUncoloured();
+    void deactivate() override;
 
 protected:
     void setUp() override {
@@ -17,7 +22,8 @@ protected:
                                                                           &ColoredDrawing::onColorSelected);
     }
 
-    bool refuses(const BaseGridTile&) const override { return !hasFreeColor(); }
+    bool refuses(const BaseGridTile& cell) const override { return !hasFreeColor() || holdsObject(cell); }
+    void place(const LevelEntry& entry) override;
 };
 
 } // namespace zolt

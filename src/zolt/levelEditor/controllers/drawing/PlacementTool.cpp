@@ -2,6 +2,12 @@
 
 namespace zolt {
 
+bool PlacementTool::holdsObject(const BaseGridTile& cell) {
+    return cell.holdsAny({ComponentTypes::AVATAR, ComponentTypes::PORTAL, ComponentTypes::CUBE_REG,
+                          ComponentTypes::CUBE_FLAM, ComponentTypes::BURNIE_BLOCK, ComponentTypes::DISPENSER,
+                          ComponentTypes::FLAME_SWITCH, ComponentTypes::BURNER});
+}
+
 void PlacementTool::deactivate() {
     DrawingTool::deactivate();
     mCurrent = nullptr;
@@ -20,6 +26,13 @@ void PlacementTool::place(const LevelEntry& entry) {
 
 void PlacementTool::setExtra(int value) {
     if (mCurrent) mGrid.rewrite(mCurrent, EntryWriter::withExtra(mCurrent->id, value));
+}
+
+void PlacementTool::dropCurrent() {
+    if (!mCurrent) return;
+    mGrid.remove(mCurrent);
+    mConfirmed.remove(mCurrent);
+    mCurrent = nullptr;
 }
 
 // Not by the entry's text: one read from a file may have a field more, or another count or colour.

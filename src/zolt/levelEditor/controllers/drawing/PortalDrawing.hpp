@@ -13,10 +13,6 @@ protected:
     LevelEntry entryFor(const BaseGridTile& cell) const override {
         return EntryWriter::onCell(cell, ComponentExports::PORTAL, Layers::OBJECT, ComponentTypes::PORTAL);
     }
-
-    bool refuses(const BaseGridTile& cell) const override {
-        return cell.holdsAny({ComponentTypes::AVATAR, ComponentTypes::CUBE_REG});
-    }
 };
 
 } // namespace zolt
