@@ -1,3 +1,5 @@
+#include <fnmatch.h>
+
 #include "brax/io/KeyCodes.hpp"
 #include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/controls/PlatformInfoCtrl.hpp"
@@ -134,6 +136,30 @@ TEST_F(LevelFiles, ANameIsGivenTheLevelEndingUnlessItHasIt) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "six"));
     editor.press("newLevel_mc");
     EXPECT_EQ(editor.message(), "") << "four.zlv holds the level";
+}
+
+TEST_F(LevelFiles, LoadAndLevelListLevelFilesOfEitherCase) {
+    const auto lists = [](const platform::FileQuestion& question, const char* name) {
+        return std::ranges::any_of(question.filters, [&](const platform::FileFilter& filter) {
+            return std::ranges::any_of(platform::split(filter.pattern, ";"), [&](const std::string& pattern) {
+                return fnmatch(pattern.c_str(), name, 0) == 0;
+            });
+        });
+    };
+    const auto expectListed = [&](const platform::FileQuestion& question) {
+        EXPECT_FALSE(question.isSave);
+        for (const char* name : {"upper.ZLV", "lower.zlv", "Mixed.Zlv"})
+            EXPECT_TRUE(lists(question, name)) << name;
+        for (const char* name : {"notes.txt", "upper.ZLV.txt", "zlv"})
+            EXPECT_FALSE(lists(question, name)) << name;
+    };
+    loadText(corridor);
+    editor.save(folder.path() / "upper.ZLV");
+    editor.load(folder.path() / "upper.ZLV");
+    expectListed(host.fileDialogs().back());
+    auto& room = play(folder.path() / "upper.ZLV");
+    expectListed(host.fileDialogs().back());
+    EXPECT_EQ(room.hudLayer().child<platform::TextField>("title_mc.level_txt").text(), "upper.ZLV");
 }
 
 TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
