@@ -71,7 +71,7 @@ void GameplayScreen::onLoadLevel() {
 
 void GameplayScreen::fileLoadComplete() {
     std::string levelString = contentOf(*fileToLoad);
-    if (!hasAvatar(readLevel(levelString).entries))
+    if (!hasAvatar(LevelEntry::readAll(levelString).entries))
         return refuseFile(inQuotes(fileToLoad->name()) + " is not a level with a start point.");
     mRecordsProgress = false;
     mLevelSequence.clear();
