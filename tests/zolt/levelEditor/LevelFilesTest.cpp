@@ -214,6 +214,49 @@ TEST_F(LevelFiles, BothReadersLeaveOutTheSameEntriesAndSayHowMany) {
         EXPECT_EQ(tile->position(), (platform::Point{70.0 * tile->data.gridX, 70.0 * tile->data.gridY}));
 }
 
+TEST_F(LevelFiles, ErasedFloorTakesWhatStandsOnItAndCancelBringsThatBack) {
+    makeRoom(5, 2);
+    editor.place("start_mc", {0, 0});
+    editor.place("exit_mc", {4, 0});
+    editor.place("burnie_mc", {1, 1});
+    editor.place("dispenser_mc", {2, 1});
+    editor.setCubeCount("3");
+    chooseCube("cubeFlammableBtn_mc");
+    editor.click({3, 1});
+    editor.place("switch_mc", {4, 1});
+    editor.chooseColor(2);
+    const auto eraseFloorUnderAll = [&] {
+        editor.press("floor_mc");
+        editor.press("eraser_mc");
+        for (int x = 1; x <= 4; ++x) editor.click({x, 1});
+    };
+    const auto sorted = [](const std::string& level) {
+        auto all = platform::split(level, ";");
+        std::ranges::sort(all);
+        return all;
+    };
+    const auto drawn = sorted(editor.screen().generateLevelString());
+
+    eraseFloorUnderAll();
+    for (const char* type : {"burnieBlock", "dispenser", "cubeFlam", "flameSwitch"})
+        EXPECT_THAT(entries(type), IsEmpty()) << type;
+    editor.cancelFloor();
+    EXPECT_EQ(sorted(editor.screen().generateLevelString()), drawn);
+    // The switch that came back holds its colour again.
+    editor.place("switch_mc", {1, 0});
+    EXPECT_FALSE(dynamic_cast<brax::ToggleButton&>(editor.swatch(2)).enabled());
+    editor.chooseColor(3);
+
+    eraseFloorUnderAll();
+    editor.confirmFloor();
+    editor.save(file);
+    const std::string saved = readFile(file);
+    for (const char* type : {"_burnieBlock_", "_dispenser_", "_cubeFlam_", "Switch_4_1"})
+        EXPECT_THAT(saved, Not(HasSubstr(type)));
+    EXPECT_THAT(saved, HasSubstr("Switch_1_0_5_flameSwitch_70_0_3"));
+    EXPECT_EQ(play(file).hudLayer().child<platform::TextField>("title_mc.objective_txt").text(), "");
+}
+
 TEST_F(LevelFiles, BothReadersKeepAndRefuseTheSameEntriesForTheSameReasons) {
     const std::string nbsp = "\u00a0";
     struct Case {
