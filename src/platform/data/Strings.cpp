@@ -49,6 +49,19 @@ std::vector<std::string> charactersOf(std::string_view text) {
     return characters;
 }
 
+std::string shortened(std::string_view text, std::size_t most) {
+    const std::vector<std::string> characters = charactersOf(text);
+    if (characters.size() <= most) return std::string(text);
+    if (most == 0) return "";
+    const std::size_t head = (most - 1) / 2;
+    const std::size_t tail = most - 1 - head;
+    std::string result;
+    for (std::size_t i = 0; i < head; ++i) result += characters[i];
+    result += "\u2026";
+    for (std::size_t i = characters.size() - tail; i < characters.size(); ++i) result += characters[i];
+    return result;
+}
+
 std::string characterFromCode(char32_t code) {
     char bytes[6];
     const int length = g_unichar_to_utf8(g_unichar_validate(code) ? code : 0xFFFD, bytes);

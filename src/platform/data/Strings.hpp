@@ -20,6 +20,8 @@ std::string toLowerCase(std::string_view text);
 
 /// One text for each character.
 std::vector<std::string> charactersOf(std::string_view text);
+/// At most `most` characters: a longer text keeps its start and its end, joined by "…".
+std::string shortened(std::string_view text, std::size_t most);
 std::string characterFromCode(char32_t code);
 
 /// The text with every malformed sequence replaced by U+FFFD.

@@ -43,7 +43,7 @@ void LevelEditorScreen::onFileLoaded() {
 }
 
 void LevelEditorScreen::parseLevelString(std::string_view text) {
-    const LevelReading file = LevelFile::read(text);
+    const LevelReading file = LevelEntry::readAll(text);
     if (file.entries.empty()) return showNotice("That file holds no level.\nYour level is as it was.");
 
     clearLevel();

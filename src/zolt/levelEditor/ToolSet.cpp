@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "zolt/levelEditor/controls/EditorHudCtrl.hpp"
+
 namespace zolt {
 
 std::array<IDrawingClass*, 11> ToolSet::list() const {
@@ -55,9 +57,19 @@ Components ToolSet::components() const {
 
 void ToolSet::load(const LevelEntry& entry) const {
     const auto component = grid.place(entry);
+    take(component);
+    if (component->type == ComponentTypes::PUDDLE) PuddleDrawing::registerCell(*component->parentTile, entry);
+}
+
+void ToolSet::giveBack(const Ref<GameComponent>& component) const {
+    grid.restore(component);
+    take(component);
+    EditorHudCtrl::OUT_OF_SWITCHES = !flameSwitch->hasFreeColor();
+}
+
+void ToolSet::take(const Ref<GameComponent>& component) const {
     const std::string& type = component->type;
     byType(type)->getConfirmedList().add(component);
-    if (type == ComponentTypes::PUDDLE) PuddleDrawing::registerCell(*component->parentTile, entry);
     if (type == ComponentTypes::FLAME_SWITCH) flameSwitch->takeColor(component->colorIDX);
     if (type == ComponentTypes::BURNER) burner->takeColor(component->colorIDX);
 }

@@ -25,7 +25,7 @@ struct ToolSet {
 
     EditorGrid& grid;
     const Ref<Erasing> eraser = make<Erasing>(grid, *this);
-    const Ref<FloorDrawing> floor = make<FloorDrawing>(grid);
+    const Ref<FloorDrawing> floor = make<FloorDrawing>(grid, *this);
     const Ref<InnerWallDrawing> innerWall = make<InnerWallDrawing>(grid);
     const Ref<PuddleDrawing> puddle = make<PuddleDrawing>(grid);
     const Ref<CubeDrawing> cube = make<CubeDrawing>(grid);
@@ -49,8 +49,11 @@ struct ToolSet {
     Components components() const;
     /// Adds an entry that was read from a file.
     void load(const LevelEntry& entry) const;
+    /// Puts back a component that the eraser took, with its colour.
+    void giveBack(const Ref<GameComponent>& component) const;
 
 private:
+    void take(const Ref<GameComponent>& component) const;
     /// All but the outer wall tool, in the order of saving.
     std::array<IDrawingClass*, 11> list() const;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,13 +20,12 @@ public:
     /// The width and height of a cell, in units.
     static constexpr int CELL_SIZE = 70;
 
-    /// Why a reader will not take an entry; empty when it will.
-    using Check = std::function<std::string(const LevelEntry&)>;
-
-    /// Reads the entries of a level string, with blanks and line breaks around them. An entry is read when
-    /// its type is known, it stands on its cell (`standsOnItsCell`) and `check` has nothing against it. Of
+    /// Reads the entries of a level string, as the room and the editor alike take them. Blanks and line
+    /// breaks around an entry do not count, and an empty entry is passed over. An entry is read when its type
+    /// is known, it stands on its cell (`standsOnItsCell`), it has the fields of its type with numbers where
+    /// they belong, and its art is that of its type; an entry but a wall needs a floor on its cell too. Of
     /// the entries that hold the same place (`place`), the first is kept.
-    static LevelReading readAll(std::string_view levelString, const Check& check = {});
+    static LevelReading readAll(std::string_view levelString);
 
     explicit LevelEntry(std::string_view text);
 
@@ -49,7 +47,7 @@ public:
     /// that put the art on that cell: its corner, or the far edge for an outer wall on the right or below.
     bool standsOnItsCell() const;
     /// What a cell holds once: one floor, one cube of either kind, one of each other type, and one wall
-    /// of each type on each side.
+    /// of each type on each side. A level has one start.
     std::string place() const;
     int x() const { return number(5); }
     int y() const { return number(6); }
@@ -72,6 +70,8 @@ struct LevelReading {
     std::vector<std::pair<std::string, std::string>> unreadable;
     /// Those that it left out because an earlier one took their place.
     int repeated = 0;
+    /// Those that it left out because their cell has no floor.
+    std::vector<std::string> withoutFloor;
 
     /// What a player is told of the entries that were left out; empty when none were.
     std::string notice() const;

@@ -1,3 +1,5 @@
+#include <fnmatch.h>
+
 #include "brax/io/KeyCodes.hpp"
 #include "brax/ui/controls/DevPanel.hpp"
 #include "brax/ui/controls/PlatformInfoCtrl.hpp"
@@ -136,6 +138,30 @@ TEST_F(LevelFiles, ANameIsGivenTheLevelEndingUnlessItHasIt) {
     EXPECT_EQ(editor.message(), "") << "four.zlv holds the level";
 }
 
+TEST_F(LevelFiles, LoadAndLevelListLevelFilesOfEitherCase) {
+    const auto lists = [](const platform::FileQuestion& question, const char* name) {
+        return std::ranges::any_of(question.filters, [&](const platform::FileFilter& filter) {
+            return std::ranges::any_of(platform::split(filter.pattern, ";"), [&](const std::string& pattern) {
+                return fnmatch(pattern.c_str(), name, 0) == 0;
+            });
+        });
+    };
+    const auto expectListed = [&](const platform::FileQuestion& question) {
+        EXPECT_FALSE(question.isSave);
+        for (const char* name : {"upper.ZLV", "lower.zlv", "Mixed.Zlv"})
+            EXPECT_TRUE(lists(question, name)) << name;
+        for (const char* name : {"notes.txt", "upper.ZLV.txt", "zlv"})
+            EXPECT_FALSE(lists(question, name)) << name;
+    };
+    loadText(corridor);
+    editor.save(folder.path() / "upper.ZLV");
+    editor.load(folder.path() / "upper.ZLV");
+    expectListed(host.fileDialogs().back());
+    auto& room = play(folder.path() / "upper.ZLV");
+    expectListed(host.fileDialogs().back());
+    EXPECT_EQ(room.hudLayer().child<platform::TextField>("title_mc.level_txt").text(), "upper.ZLV");
+}
+
 TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
     const auto refusal = [&] {
         editor.press("export_btn");
@@ -155,25 +181,15 @@ TEST_F(LevelFiles, ALevelThatCannotBePlayedIsNotSaved) {
 }
 
 TEST_F(LevelFiles, UnreadableEntriesAreSkippedAndCounted) {
-    const std::vector<std::string> bad{"",
-                                       "TheCube_0_0_5_cube_0",
-                                       "TheCube_0_0_5_Cube_0_0",
-                                       "TheCube_11_0_5_cube_0_0",
-                                       "TheCube_0_-1_5_cube_0_0",
-                                       "TheCube_0_0_8_cube_0_0",
-                                       "TheCube_0_0_-1_cube_0_0",
-                                       "Nothing_0_0_5_cube_0_0",
-                                       "TheCube)_0_0_5_cube_0_0",
-                                       "Switch_0_0_5_flameSwitch_0_0",
-                                       "Switch_0_0_5_flameSwitch_0_0_7",
-                                       "PilotFlame_0_0_5_burner_0_0_-2",
-                                       "Liquid_0_0_1_neutral_0_0_7",
-                                       "TileFloor_x_y_0_floor_0_0",
-                                       "TheCube_0_0.5_5_cube_0_0",
-                                       "TheCube_1x_0_5_cube_0_0"};
-    // A second start could not be moved by the start tool.
+    const std::vector<std::string> bad{
+        "TheCube_0_0_5_cube_0",           "TheCube_0_0_5_Cube_0_0",         "TheCube_11_0_5_cube_0_0",
+        "TheCube_0_-1_5_cube_0_0",        "TheCube_0_0_8_cube_0_0",         "TheCube_0_0_-1_cube_0_0",
+        "Nothing_0_0_5_cube_0_0",         "TheCube)_0_0_5_cube_0_0",        "Switch_0_0_5_flameSwitch_0_0",
+        "Switch_0_0_5_flameSwitch_0_0_7", "PilotFlame_0_0_5_burner_0_0_-2", "Liquid_0_0_1_neutral_0_0_7",
+        "TileFloor_x_y_0_floor_0_0",      "TheCube_0_0.5_5_cube_0_0",       "TheCube_1x_0_5_cube_0_0"};
+    // A level has one start.
     loadText(platform::join(bad, ";") + ";" + corridor + ";CharacterProtag_1_0_4_avatar_70_0\r\n");
-    EXPECT_THAT(editor.message(), HasSubstr("without 17 entries"));
+    EXPECT_THAT(editor.message(), HasSubstr("without 15 unreadable and 1 repeated entries"));
     EXPECT_EQ(editor.screen().generateLevelString(), corridor);
 }
 
@@ -198,6 +214,101 @@ TEST_F(LevelFiles, BothReadersLeaveOutTheSameEntriesAndSayHowMany) {
         EXPECT_EQ(tile->position(), (platform::Point{70.0 * tile->data.gridX, 70.0 * tile->data.gridY}));
 }
 
+TEST_F(LevelFiles, ErasedFloorTakesWhatStandsOnItAndCancelBringsThatBack) {
+    makeRoom(5, 2);
+    editor.place("start_mc", {0, 0});
+    editor.place("exit_mc", {4, 0});
+    editor.place("burnie_mc", {1, 1});
+    editor.place("dispenser_mc", {2, 1});
+    editor.setCubeCount("3");
+    chooseCube("cubeFlammableBtn_mc");
+    editor.click({3, 1});
+    editor.place("switch_mc", {4, 1});
+    editor.chooseColor(2);
+    const auto eraseFloorUnderAll = [&] {
+        editor.press("floor_mc");
+        editor.press("eraser_mc");
+        for (int x = 1; x <= 4; ++x) editor.click({x, 1});
+    };
+    const auto sorted = [](const std::string& level) {
+        auto all = platform::split(level, ";");
+        std::ranges::sort(all);
+        return all;
+    };
+    const auto drawn = sorted(editor.screen().generateLevelString());
+
+    eraseFloorUnderAll();
+    for (const char* type : {"burnieBlock", "dispenser", "cubeFlam", "flameSwitch"})
+        EXPECT_THAT(entries(type), IsEmpty()) << type;
+    editor.cancelFloor();
+    EXPECT_EQ(sorted(editor.screen().generateLevelString()), drawn);
+    // The switch that came back holds its colour again.
+    editor.place("switch_mc", {1, 0});
+    EXPECT_FALSE(dynamic_cast<brax::ToggleButton&>(editor.swatch(2)).enabled());
+    editor.chooseColor(3);
+
+    eraseFloorUnderAll();
+    editor.confirmFloor();
+    editor.save(file);
+    const std::string saved = readFile(file);
+    for (const char* type : {"_burnieBlock_", "_dispenser_", "_cubeFlam_", "Switch_4_1"})
+        EXPECT_THAT(saved, Not(HasSubstr(type)));
+    EXPECT_THAT(saved, HasSubstr("Switch_1_0_5_flameSwitch_70_0_3"));
+    EXPECT_EQ(play(file).hudLayer().child<platform::TextField>("title_mc.objective_txt").text(), "");
+}
+
+TEST_F(LevelFiles, BothReadersKeepAndRefuseTheSameEntriesForTheSameReasons) {
+    const std::string nbsp = "\u00a0";
+    struct Case {
+        std::string added;
+        std::string notice;
+        /// What the room then holds.
+        std::string board;
+    };
+    const Case cases[] = {
+        {";CharacterProtag_0_1_4_avatar_0_70", "The level was loaded without 1 repeated entry.",
+         "avatar 0,0"},
+        {";Burnie_3_3_5_burnieBlock_210_210;CubeDispenserArt_4_4_5_dispenser_280_280_2",
+         "The level was loaded without 2 entries standing on no floor.", "avatar 0,0"},
+        {";" + nbsp + "TheCube_0_1_5_cube_0_70" + nbsp + ";", "", "avatar 0,0 cube 0,1"},
+        {";Switch_0_1_5_flameSwitch_0_70;PilotFlame_0_1_5_burner_0_70;CubeDispenserArt_0_1_5_dispenser_0_70;"
+         "Liquid_0_1_1_neutral_0_70_7;TileWallVertical_0_1_7_outer_0_70",
+         "The level was loaded without 5 entries that could not be read.", "avatar 0,0"},
+        {";Switch_0_1_5_flameSwitch_0_70_\u0663",
+         "The level was loaded without 1 entry that could not be read.", "avatar 0,0"},
+        {";\n;\r\n\n;;TheCube_0_1_5_cube_0_70;\n", "", "avatar 0,0 cube 0,1"},
+        {";Nothing_0_1_5_cube_0_70;Nothing_0_1_5_cube_0_70;TheCube_0_1_5_cube_0_70;TheCube_0_1_5_cube_0_70",
+         "The level was loaded without 2 unreadable and 1 repeated entries.", "avatar 0,0 cube 0,1"},
+        {";Burnie_3_3_5_burnieBlock_210_210;Nothing_0_1_5_cube_0_70;TheCube_0_1_5_cube_0_70;"
+         "TheCube_0_1_5_cubeFlam_0_70",
+         "The level was loaded without 1 unreadable and 1 repeated entries, and 1 standing on no floor.",
+         "avatar 0,0 cube 0,1"},
+    };
+    const std::string level = corridor + ";TileFloor_0_1_0_floor_0_70";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.added);
+        const auto given = folder.write("given.zlv", level + each.added);
+        editor.load(given);
+        EXPECT_EQ(editor.message(), each.notice);
+        if (!each.notice.empty()) editor.answer("okBtn_mc");
+        auto& room = play(given);
+        EXPECT_EQ(room.hudLayer().child<platform::TextField>("title_mc.objective_txt").text(), each.notice);
+        EXPECT_EQ(tools::RoomPlayer(game, room).board(), each.board);
+        editor.open();
+    }
+
+    // Without its start the room refuses what the editor shows.
+    const std::string away =
+        "TileFloor_0_0_0_floor_0_0;CharacterProtag_1_0_4_avatar_70_0;TileLift_0_0_5_portal_0_0";
+    loadText(away);
+    EXPECT_EQ(editor.message(), "The level was loaded without 1 entry standing on no floor.");
+    editor.answer("okBtn_mc");
+    EXPECT_THAT(entries("avatar"), IsEmpty());
+    auto& room = play(folder.write("away.zlv", away));
+    EXPECT_EQ(room.hudLayer().child<platform::TextField>("title_mc.objective_txt").text(),
+              "\"away.zlv\" is not a level with a start point.");
+}
+
 TEST_F(LevelFiles, ALevelWithEachEntryOnALineOfItsOwnIsReadWhole) {
     const std::string level = readFile(sourceFolder() / "content/data/levels/7ID.zlv");
     loadText(platform::replaceEach(level, ";", ";\n"));
@@ -218,10 +329,12 @@ TEST_F(LevelFiles, WhatAFileHoldsIsNotPlacedAgainOnItsCell) {
 
 TEST_F(LevelFiles, ArtThatDoesNotSuitItsTypeDoesNoHarm) {
     const std::string odd =
-        "TileFloor_0_0_0_floor_0_0;TileWallVerticalHover_0_0_6_inner_0_0_left;"
-        "Switch_0_0_1_neutral_0_0_99_x;Burnie_0_0_5_cubeFlam_0_0;TileLift_0_0_5_flameSwitch_0_0_2;"
+        "TileFloor_0_0_0_floor_0_0;Burnie_0_0_5_cubeFlam_0_0;TileLift_0_0_5_flameSwitch_0_0_2;"
         "TheCube_0_0_5_dispenser_0_0_3";
-    loadText(odd);
+    // The room could build neither that wall nor that liquid.
+    loadText(odd + ";TileWallVerticalHover_0_0_6_inner_0_0_left;Switch_0_0_1_neutral_0_0_99_x");
+    EXPECT_EQ(editor.message(), "The level was loaded without 2 entries that could not be read.");
+    editor.answer("okBtn_mc");
     EXPECT_EQ(editor.screen().generateLevelString(), odd);
     for (const char* tool : {"interiorWall_mc", "puddle_mc", "switch_mc", "dispenser_mc"}) {
         editor.press(tool);

@@ -26,7 +26,8 @@ TEST(LevelEntryTest, ReadsWhatThereIsOfANumber) {
     EXPECT_GT(LevelEntry("X_99999999999999999999_0_0_floor").gridX(), 10);
 }
 
-TEST(LevelEntryTest, KeepsTheFirstEntryOfEachPlaceThatStandsOnItsCell) {
+TEST_F(LevelStringTest, TheFirstEntryOfEachPlaceThatStandsOnItsCellIsKept) {
+    game.awaitTitle();
     struct Case {
         const char* text;
         const char* outcome;
@@ -35,13 +36,14 @@ TEST(LevelEntryTest, KeepsTheFirstEntryOfEachPlaceThatStandsOnItsCell) {
         {" \r\n TileFloor_2_2_0_floor_140_140\n", "kept"},
         {"TileFloor_2_2_0_floor_140_140", "repeated"},
         {"TileFloor_3_2_0_floor_210.5_140", "kept"},
+        {"TileFloor_3_1_0_floor_210_70", "kept"},
         {"TileFloor_4_2_0_floor_1e9_nan", "unreadable"},
         {"TileFloor_4_2_0_floor_280_-140", "unreadable"},
         {"TileFloor_4_2_0_floor_280", "unreadable"},
         {"TileFloor_4_x_0_floor_280_140", "unreadable"},
         {"TileFloor_11_0_0_floor_770_0", "unreadable"},
         {"TileFloor_4_2_0_Floor_280_140", "unreadable"},
-        {"", "unreadable"},
+        {" \r\n", "skipped"},
         {"TileWallVertical_7_1_7_outer_560_70_right", "kept"},
         {"TileWallVertical_7_1_7_outer_490_70_right", "unreadable"},
         {"TileWallHorizontal_7_1_7_outer_490_140_down", "kept"},
@@ -70,7 +72,7 @@ TEST(LevelEntryTest, KeepsTheFirstEntryOfEachPlaceThatStandsOnItsCell) {
     EXPECT_EQ(read, kept);
     EXPECT_EQ(reading.unreadable.size(), unreadable);
     EXPECT_EQ(reading.repeated, repeated);
-    EXPECT_EQ(reading.notice(), "The level was loaded without 8 unreadable and 5 repeated entries.");
+    EXPECT_EQ(reading.notice(), "The level was loaded without 7 unreadable and 5 repeated entries.");
     EXPECT_EQ(LevelEntry::readAll("TileFloor_2_2_0_floor_140_140;TileFloor_2_2_0_floor_140_140").notice(),
               "The level was loaded without 1 repeated entry.");
     EXPECT_EQ(LevelEntry::readAll("TileFloor_2_2_0_floor_140_140").notice(), "");

@@ -5,10 +5,9 @@
 
 namespace zolt {
 
-/// The text of a level file, as the editor reads and writes it.
+/// The text of a level file, as the editor writes it. It reads it with `LevelEntry::readAll`, as the room
+/// does.
 struct LevelFile {
-    /// The entries that the editor can show, each in the place that it holds on the grid.
-    static LevelReading read(std::string_view text);
     static std::string write(const Components& components);
 };
 

@@ -2,6 +2,7 @@
 
 #include "brax/audio/SoundManager.hpp"
 #include "brax/io/KeyCodes.hpp"
+#include "platform/data/Strings.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/text/TextField.hpp"
 #include "zolt/VideDozadIduvura.hpp"
@@ -71,6 +72,9 @@ void HudCtrl::setLevelText(const std::string& text) {
         line.setFormat(format);
         if (!line.overflows()) break;
     }
+    // Longer still, it loses its middle: its start and its ending tell one file from another.
+    for (std::size_t most = platform::charactersOf(text).size(); line.overflows() && most > 1;)
+        line.setText(platform::shortened(text, --most));
 }
 
 void HudCtrl::showObjText(const std::string& text) {

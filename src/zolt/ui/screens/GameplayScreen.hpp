@@ -177,7 +177,6 @@ private:
 
     // The build: GameplayScreenBuild.cpp and GameplayScreenObjects.cpp.
     static bool hasAvatar(const Entries& entries);
-    static LevelReading readLevel(std::string_view levelString);
     void parseLevelString(std::string levelString, Floor floor);
     void doResetCode();
     void closeOverlays();

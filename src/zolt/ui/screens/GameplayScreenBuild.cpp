@@ -67,17 +67,6 @@ bool GameplayScreen::hasAvatar(const Entries& entries) {
     });
 }
 
-// Other art for a wall or a liquid is only found out when it is made.
-LevelReading GameplayScreen::readLevel(std::string_view levelString) {
-    return LevelEntry::readAll(levelString, [](const LevelEntry& entry) -> std::string {
-        if (entry.isWall() && !RoomArt::hasShared(entry.art())) return "there is no such wall";
-        if (entry.type() == ComponentTypes::PUDDLE &&
-            (!entry.art().starts_with("Liquid") || !RoomArt::hasShared(entry.art())))
-            return "there is no such liquid";
-        return "";
-    });
-}
-
 void GameplayScreen::warnOfSkipped(const LevelEntry& entry, std::string_view reason) {
     mReading.unreadable.emplace_back(entry.text(), reason);
     brax::Logger::warn(fmt::format("Skipped the entry \"{}\": {}.", entry.text(), reason), LOG_TAG);
@@ -87,9 +76,11 @@ void GameplayScreen::parseLevelString(std::string levelString, Floor floor) {
     doResetCode();
     if (hudLayer().currentFrameLabel() != "on") hudLayer().playFrom("toOn");
     currLevelString = std::move(levelString);
-    mReading = readLevel(currLevelString);
+    mReading = LevelEntry::readAll(currLevelString);
     for (const auto& [text, reason] : mReading.unreadable)
         brax::Logger::warn(fmt::format("Skipped the entry \"{}\": {}.", text, reason), LOG_TAG);
+    for (const std::string& text : mReading.withoutFloor)
+        brax::Logger::warn(fmt::format("Skipped the entry \"{}\": its cell has no floor.", text), LOG_TAG);
     if (mReading.repeated > 0)
         brax::Logger::warn(
             fmt::format("Skipped entries whose places earlier ones hold: {}.", mReading.repeated), LOG_TAG);

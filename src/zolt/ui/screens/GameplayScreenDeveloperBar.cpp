@@ -28,6 +28,12 @@ bool isLevelName(const std::string& name) {
     return file && file->baseName() == name;
 }
 
+/// Short enough for the objective line, with the end of the message after it.
+std::string inQuotes(std::string_view name) {
+    constexpr std::size_t LONGEST = 32;
+    return "\"" + platform::shortened(name, LONGEST) + "\"";
+}
+
 /// Text editors end a file with a line break, which would become a part of its last field.
 std::string contentOf(const platform::FileDialog& file) {
     return std::string(platform::trimmed(file.text()));
@@ -65,8 +71,8 @@ void GameplayScreen::onLoadLevel() {
 
 void GameplayScreen::fileLoadComplete() {
     std::string levelString = contentOf(*fileToLoad);
-    if (!hasAvatar(readLevel(levelString).entries))
-        return refuseFile("That file is not a level with a start point.");
+    if (!hasAvatar(LevelEntry::readAll(levelString).entries))
+        return refuseFile(inQuotes(fileToLoad->name()) + " is not a level with a start point.");
     mRecordsProgress = false;
     mLevelSequence.clear();
     GameData::attemptNum = 1;
@@ -84,10 +90,11 @@ void GameplayScreen::loadSequence() {
 
 void GameplayScreen::onSeqLoadComplete() {
     auto sequence = parseSequence(contentOf(*fileToLoad));
-    if (sequence.isEmpty()) return refuseFile("That sequence names no level.");
+    const std::string sequenceName = "The sequence " + inQuotes(fileToLoad->name());
+    if (sequence.isEmpty()) return refuseFile(sequenceName + " names no level.");
     if (const auto missing = std::ranges::find_if_not(sequence.iterator(), isLevelName);
         missing != sequence.iterator().end())
-        return refuseFile("That sequence names \"" + *missing + "\", a level that does not exist.");
+        return refuseFile(sequenceName + " names " + inQuotes(*missing) + ", a level that does not exist.");
     mRecordsProgress = false;
     mLevelSequence = std::move(sequence);
     sequenceIDX = 0;

@@ -408,7 +408,8 @@ TEST_F(DeveloperBarTest, EntriesOnLinesOfTheirOwnAreAllRead) {
 
 TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsWithOrWithoutBlanks) {
     pick("loadSeq_btn", "7ID, 8ID ,nowhere");
-    EXPECT_EQ(hudText("objective_txt"), "That sequence names \"nowhere\", a level that does not exist.");
+    EXPECT_EQ(hudText("objective_txt"),
+              "The sequence \"mine\" names \"nowhere\", a level that does not exist.");
     pick("loadSeq_btn", " tut_1ID , 2ID ");
     player().skipGuide();
     solve();
@@ -417,11 +418,12 @@ TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsWithOrWithoutBlanks) {
 
 TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsOneALineOrByCommas) {
     pick("loadSeq_btn", "\n");
-    EXPECT_EQ(hudText("objective_txt"), "That sequence names no level.");
+    EXPECT_EQ(hudText("objective_txt"), "The sequence \"mine\" names no level.");
     const std::string longName(60, 'x');
     pick("loadSeq_btn", "7ID\r\n" + longName + "\n");
     const auto& objective = room().hudLayer().child<platform::TextField>("title_mc.objective_txt");
-    EXPECT_EQ(objective.text(), "That sequence names \"" + longName + "\", a level that does not exist.");
+    EXPECT_EQ(objective.text(), "The sequence \"mine\" names \"" + std::string(15, 'x') + "\u2026" +
+                                    std::string(16, 'x') + "\", a level that does not exist.");
     EXPECT_FALSE(objective.overflows());
     EXPECT_EQ(objective.numLines(), 2);
 
@@ -429,6 +431,34 @@ TEST_F(DeveloperBarTest, ASequenceNamesItsLevelsOneALineOrByCommas) {
     player().skipGuide();
     solve();
     EXPECT_EQ(hudText("level_txt"), "Level 2");
+}
+
+TEST_F(DeveloperBarTest, ARefusedFileIsNamedAndALongNameLosesItsMiddle) {
+    const auto& title = room().hudLayer().child<platform::TextField>("title_mc.level_txt");
+    const auto& objective = room().hudLayer().child<platform::TextField>("title_mc.objective_txt");
+    const std::string longName =
+        "Our class level about acids, bases and burning wood, made by group seven.zlv";
+    host.answerFileDialog(mFolder.write(longName, levelFrom("A L")));
+    game.click(room().editorHud().clip("load_btn"));
+    host.runFor(100);
+    EXPECT_FALSE(title.overflows());
+    EXPECT_THAT(title.text(), testing::AllOf(testing::StartsWith("Our cl"), testing::HasSubstr("\u2026"),
+                                             testing::EndsWith("n.zlv")));
+    EXPECT_FALSE(title.lacksGlyphs());
+    const std::string shown = title.text();
+
+    host.answerFileDialog(mFolder.write("notes.zlv", "Dear parents"));
+    game.click(room().editorHud().clip("load_btn"));
+    host.runFor(100);
+    EXPECT_EQ(objective.text(), "\"notes.zlv\" is not a level with a start point.");
+    EXPECT_EQ(title.text(), shown) << "that room still plays";
+
+    pick("loadSeq_btn", "7ID," + std::string(200, 'x'));
+    EXPECT_FALSE(objective.overflows());
+    EXPECT_THAT(objective.text(), testing::AllOf(testing::StartsWith("The sequence \"mine\" names \"xxx"),
+                                                 testing::HasSubstr("x\u2026x"),
+                                                 testing::EndsWith("x\", a level that does not exist.")));
+    EXPECT_EQ(play("right"), "won");
 }
 
 TEST_F(DeveloperBarTest, ASequenceFileIsPlayedThroughButNotRecorded) {

@@ -37,9 +37,17 @@ void Erasing::onTileDown(BaseGridTile& cell) {
 }
 
 void Erasing::eraseFloor(const Ref<GameComponent>& floor) {
-    const bool isNeeded = floor->parentTile->holdsAny(
+    const BaseGridTile& cell = *floor->parentTile;
+    const bool isNeeded = cell.holdsAny(
         {ComponentTypes::CUBE_REG, ComponentTypes::AVATAR, ComponentTypes::PUDDLE, ComponentTypes::PORTAL});
-    if (!isNeeded) mTools.floor->erase(floor);
+    if (isNeeded) return;
+    // Nothing can stand where there is no floor. The walls go at the next confirmation.
+    const Components standing = cell.myComponents.select([&](const Ref<GameComponent>& component) {
+        return component != floor && component->type != ComponentTypes::INNER_WALL &&
+               component->type != ComponentTypes::OUTER_WALL;
+    });
+    for (const auto& component : standing) eraseObject(component);
+    mTools.floor->erase(floor, standing);
 }
 
 void Erasing::erasePuddle(const BaseGridTile& cell) {

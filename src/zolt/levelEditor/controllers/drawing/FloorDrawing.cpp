@@ -1,6 +1,7 @@
 #include "zolt/levelEditor/controllers/drawing/FloorDrawing.hpp"
 
 #include "zolt/levelEditor/LevelEditorScreen.hpp"
+#include "zolt/levelEditor/ToolSet.hpp"
 #include "zolt/levelEditor/model/ComponentExports.hpp"
 #include "zolt/levelEditor/model/EntryWriter.hpp"
 #include "zolt/levelEditor/model/Layers.hpp"
@@ -39,6 +40,7 @@ void FloorDrawing::confirmFloor() {
     mConfirmed.append(current);
     current.clear();
     erased.clear();
+    mErasedWith.clear();
 }
 
 void FloorDrawing::cancelFloor() {
@@ -51,12 +53,17 @@ void FloorDrawing::reAddErased() {
     for (const auto& floor : erased) mGrid.restore(floor);
     mConfirmed.append(erased);
     erased.clear();
+    // Nothing could be placed meanwhile, so their cells and colours are free.
+    for (const auto& component : mErasedWith) mTools.giveBack(component);
+    mErasedWith.clear();
 }
 
-void FloorDrawing::erase(const Ref<GameComponent>& floor) {
+void FloorDrawing::erase(const Ref<GameComponent>& floor, const Components& standing) {
     mGrid.remove(floor);
     current.remove(floor);
-    if (mConfirmed.remove(floor)) erased.add(floor);
+    if (!mConfirmed.remove(floor)) return;
+    erased.add(floor);
+    mErasedWith.append(standing);
 }
 
 } // namespace zolt

@@ -4,14 +4,16 @@
 
 namespace zolt {
 
+struct ToolSet;
+
 /// Paints floor, which stays pending until it is confirmed or cancelled.
 class FloorDrawing : public DrawingTool {
 public:
-    using DrawingTool::DrawingTool;
+    FloorDrawing(EditorGrid& grid, const ToolSet& tools) : DrawingTool(grid), mTools(tools) {}
 
     /// The pending floor.
     Components current;
-    /// Confirmed floor that has been erased, and that a cancel brings back.
+    /// Confirmed floor that has been erased, and that a cancel brings back with what stood on it.
     Components erased;
 
     void deactivate() override;
@@ -20,7 +22,8 @@ public:
     void confirmFloor();
     void cancelFloor();
     void reAddErased();
-    void erase(const Ref<GameComponent>& floor);
+    /// `standing`, which stood on it, has been erased already.
+    void erase(const Ref<GameComponent>& floor, const Components& standing);
 
 protected:
     void onTileDown(BaseGridTile& cell) override;
@@ -30,6 +33,9 @@ private:
     void paint(const BaseGridTile& cell);
     void onRelease() { mIsPainting = false; }
 
+    const ToolSet& mTools;
+    /// What stood on `erased`.
+    Components mErasedWith;
     /// The press that is being dragged began on the grid.
     bool mIsPainting = false;
 };
