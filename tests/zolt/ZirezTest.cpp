@@ -2,11 +2,15 @@
 
 #include "brax/audio/SoundManager.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "driver/RoomPlayer.hpp"
 #include "platform/data/ByteArray.hpp"
+#include "platform/input/Keyboard.hpp"
 #include "platform/io/Files.hpp"
 #include "support/GameCopy.hpp"
 #include "support/LogRecorder.hpp"
 #include "zolt/GameTest.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/ui/screens/LaunchScreen.hpp"
 
 namespace zolt {
@@ -30,6 +34,20 @@ TEST_F(ZirezTest, TheStageFitsAnyWindowAndStillTakesClicks) {
     host.resize(470, 1000);
     EXPECT_EQ(title.localToGlobal({940, 640}), (Point{470, 660}));
     game.startNewGame();
+}
+
+TEST_F(ZirezTest, AKeyPressedInARoomAtRestMovesTheAvatarInTheNextFrame) {
+    tools::RoomPlayer room(game, game.openLevel("tut_1ID"));
+    room.skipGuide();
+    room.awaitRest();
+    host.runFor(2000);
+    const double start = game.findScreen<GameplayScreen>()->avatar->x();
+    const double pressedAt = host.now();
+    host.pressKey(platform::Keyboard::RIGHT);
+    host.runFrames(2);
+    EXPECT_LE(host.now() - pressedAt, 2 * platform::Runtime::FRAME_MS);
+    EXPECT_GT(game.findScreen<GameplayScreen>()->avatar->x(), start);
+    host.releaseKey(platform::Keyboard::RIGHT);
 }
 
 TEST_F(ZirezTest, TheTitleMusicFadesOutAndItsVoiceIsReadyForTheOutro) {

@@ -6,6 +6,7 @@
 
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "brax/sim/Clock.hpp"
 
 namespace brax {
 
@@ -54,6 +55,7 @@ void ValueTween::update(TimeSpan& dt) {
     const auto self = weak_from_this().lock();
     const bool tracing = mTracing;
     setTime(mTime + dt.totalSeconds());
+    if (mIsPlaying) Clock::needUpdateWithin(0);
     if (tracing) trace(toString());
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "brax/diagnostics/Diagnostics.hpp"
+#include "brax/sim/Clock.hpp"
 
 namespace brax {
 
@@ -41,6 +42,12 @@ void Alarm::update(TimeSpan& dt) {
     if (isLimited() && mTriggersRemaining == 0) {
         mExpired = true;
         expire();
+    } else if (mActive && period > 0) {
+        // Updated twice in every update of the clock, it triggers in half the clock's time.
+        const std::uint64_t update = Clock::updateCount();
+        mUpdatesInOne = mUpdate == update ? mUpdatesInOne + 1 : 1;
+        mUpdate = update;
+        Clock::needUpdateWithin((period - mStepper) / mUpdatesInOne);
     }
 }
 

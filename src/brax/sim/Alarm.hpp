@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "brax/sim/IUpdateable.hpp"
 
 namespace brax {
@@ -38,6 +40,9 @@ private:
     bool mOncePerUpdate;
     bool mActive = true;
     bool mExpired = false;
+    /// The root clock's update in which it was last updated, and how often in that one.
+    std::uint64_t mUpdate = 0;
+    unsigned mUpdatesInOne = 0;
 };
 
 } // namespace brax

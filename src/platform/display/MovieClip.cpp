@@ -109,6 +109,13 @@ void MovieClip::advancePlayheads() {
     }
 }
 
+bool MovieClip::hasRunningPlayheads() {
+    return std::ranges::any_of(sRunning, [](const Weak<MovieClip>& link) {
+        const auto clip = link.lock();
+        return clip && clip->mPlayheadRuns && clip->stage();
+    });
+}
+
 void MovieClip::moveTo(Frame frame) {
     const int number = frameNumber(frame);
     if (number == mCurrentFrame) return;

@@ -72,6 +72,8 @@ public:
 
     /// Moves every clip on a stage whose playhead runs on by one frame. The event loop calls it.
     static void advancePlayheads();
+    /// Whether the next `advancePlayheads` may move a clip.
+    static bool hasRunningPlayheads();
 
 protected:
     /// Shows a frame and runs its actions, without starting or stopping the playhead.

@@ -47,6 +47,8 @@ public:
     void setTarget(const PixelRect& target, double scale);
     /// Counts a frame, and tells whether something has now rested long enough to be placed anew.
     bool nextFrame();
+    /// Whether anything that it placed is still to come to rest in a later frame.
+    bool awaitsRest() const { return mNextRest.has_value(); }
     /// To be called before all the pictures of a frame are placed.
     void startPlacing();
 

@@ -143,6 +143,17 @@ std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target
     return state.changed;
 }
 
+bool Renderer::isSettled() const {
+    const State& state = *mState;
+    if (state.placer.awaitsRest()) return false;
+    if (!state.view.stage) return true;
+    const auto& forecast = state.view.stage->forecast;
+    if (!forecast || (forecast == state.forecast && state.drawnAhead.size() == forecast->pictures.size()))
+        return true;
+    const auto parent = forecast->parent.lock();
+    return !parent || !parent->stage();
+}
+
 void Renderer::repaintAll() {
     mState->damage.add({0, 0, mState->view.target.width, mState->view.target.height});
 }

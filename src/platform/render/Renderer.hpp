@@ -30,6 +30,10 @@ public:
     /// rested for a few calls. A damaged drawing is left out, and fails the first call that meets it.
     std::span<const PixelRect> render(const Stage& stage, PixelView target, double pixelRatio = 1);
 
+    /// Whether another `render` of the same tree would change nothing: what moved has come to rest and all
+    /// that the stage forecasts is drawn.
+    bool isSettled() const;
+
     /// Makes the next `render` repaint everything, as when the target has lost its pixels.
     void repaintAll();
     /// Forgets every bitmap and all motion: the next `render` starts from the vectors.

@@ -68,7 +68,7 @@ void DesktopHost::waitUntil(double time) {
     for (bool more = SDL_WaitEventTimeout(&event, timeout); more; more = SDL_PollEvent(&event))
         mRuntime->handle([&] { deliver(event); });
     mSpeaker->keepTime(now());
-    mRuntime->handle([this] { mDialogs.poll(); });
+    if (mDialogs.isBusy()) mRuntime->handle([this] { mDialogs.poll(); });
 }
 
 void DesktopHost::present() {
@@ -77,6 +77,8 @@ void DesktopHost::present() {
     updateTextInput();
     if (!mRuntime->isMinimised()) mWindow.paint(mRuntime->stage());
     mSpeaker->open();
+    // An open dialog is looked at on every turn, and what the window has still to show needs frames.
+    if (mDialogs.isBusy() || (!mRuntime->isMinimised() && !mWindow.isSettled())) mRuntime->keepAwake();
 }
 
 void DesktopHost::waitUntilErrorsAreRead() {

@@ -16,6 +16,8 @@ public:
     /// Tells the stage the window's size. Resizing has lost the pixels.
     void reportSize(Stage& stage);
     void paint(const Stage& stage);
+    /// Whether another `paint` of the same stage would show nothing new.
+    bool isSettled() const { return mRenderer.isSettled(); }
     /// The next `paint` shows the whole picture, as after the window was covered.
     void showAllAgain() { mShowAll = true; }
 

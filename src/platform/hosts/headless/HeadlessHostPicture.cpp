@@ -15,6 +15,8 @@ const Bitmap& HeadlessHost::paint() {
 
 void HeadlessHost::present() {
     if (onPresent) onPresent();
+    // A renderer that paints each frame still has frames to show after a motion.
+    if (onPresent && mRenderer && !mRenderer->isSettled()) runtime().keepAwake();
 }
 
 Bitmap HeadlessHost::screenshot() const {
