@@ -36,16 +36,29 @@ TEST_F(ZirezTest, TheStageFitsAnyWindowAndStillTakesClicks) {
     game.startNewGame();
 }
 
-TEST_F(ZirezTest, AKeyPressedInARoomAtRestMovesTheAvatarInTheNextFrame) {
+TEST_F(ZirezTest, AtRestTheTitleAndTheFirstRoomWakeOnlyForTheirClipsAndTakeAKeyAtOnce) {
+    const platform::Runtime& runtime = platform::Runtime::current();
+    const auto framesIn = [&](double milliseconds) {
+        const std::uint64_t before = runtime.frameCount();
+        host.runFor(milliseconds);
+        return runtime.frameCount() - before;
+    };
+    game.awaitTitle();
+    host.runFor(2000);
+    // The frame rate is 60; the clips here change the picture some 15 times a second.
+    EXPECT_LT(framesIn(10'000), 10 * 30u);
+
     tools::RoomPlayer room(game, game.openLevel("tut_1ID"));
     room.skipGuide();
     room.awaitRest();
     host.runFor(2000);
+    EXPECT_LT(framesIn(10'000), 10 * 30u);
+
     const double start = game.findScreen<GameplayScreen>()->avatar->x();
     const double pressedAt = host.now();
     host.pressKey(platform::Keyboard::RIGHT);
-    host.runFrames(2);
-    EXPECT_LE(host.now() - pressedAt, 2 * platform::Runtime::FRAME_MS);
+    host.runFrames(1);
+    EXPECT_LT(host.now() - pressedAt, platform::Runtime::FRAME_MS + 0.001);
     EXPECT_GT(game.findScreen<GameplayScreen>()->avatar->x(), start);
     host.releaseKey(platform::Keyboard::RIGHT);
 }

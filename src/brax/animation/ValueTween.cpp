@@ -13,6 +13,8 @@ namespace brax {
 ValueTween::ValueTween(double begin, double finish, double duration, Ease ease, bool looping)
     : mDuration(duration), mBegin(begin), mFinish(finish), mLooping(looping) {
     setEaseFunc(std::move(ease));
+    // It plays from the start: made within an update, it is first updated with the next.
+    Clock::needUpdateWithin(0);
 }
 
 void ValueTween::setDuration(double seconds) {
@@ -47,6 +49,10 @@ void ValueTween::continueTo(double target, double duration) {
     if (!std::isnan(duration)) setDuration(duration);
     rewind();
     play();
+}
+
+void ValueTween::play() {
+    if (!std::exchange(mIsPlaying, true)) Clock::needUpdateWithin(0);
 }
 
 void ValueTween::update(TimeSpan& dt) {

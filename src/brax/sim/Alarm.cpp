@@ -1,5 +1,6 @@
 #include "brax/sim/Alarm.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,13 +43,19 @@ void Alarm::update(TimeSpan& dt) {
     if (isLimited() && mTriggersRemaining == 0) {
         mExpired = true;
         expire();
-    } else if (mActive && period > 0) {
-        // Updated twice in every update of the clock, it triggers in half the clock's time.
+    } else {
         const std::uint64_t update = Clock::updateCount();
         mUpdatesInOne = mUpdate == update ? mUpdatesInOne + 1 : 1;
         mUpdate = update;
-        Clock::needUpdateWithin((period - mStepper) / mUpdatesInOne);
+        if (mAsksForUpdates) Clock::needUpdateWithin(clockTimeToTrigger());
     }
+}
+
+double Alarm::clockTimeToTrigger(unsigned quietTriggers) const {
+    const double period = mDelay.totalMilliseconds();
+    if (!mActive || mExpired || period <= 0) return std::numeric_limits<double>::infinity();
+    // Updated twice in every update of the clock, it triggers in half the clock's time.
+    return (period * (1 + quietTriggers) - mStepper) / std::max(mUpdatesInOne, 1U);
 }
 
 } // namespace brax

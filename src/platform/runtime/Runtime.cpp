@@ -156,7 +156,12 @@ void Runtime::runDueTasks() {
 
 void Runtime::runFrame(std::optional<double> lateSlot) {
     // Frames keep to a fixed grid, so the rate does not drift; those that a stall has missed are dropped.
-    mLastSlot = lateSlot.value_or(slotAt(mHost.now()));
+    // Those that the rest has put off had nothing to show, and the playheads pass them all at once.
+    const double slot = lateSlot.value_or(slotAt(mHost.now()));
+    const double frames = lateSlot     ? slot - mLastSlot
+                          : mIsResting ? std::min(slot, mWakeSlot) - mLastSlot
+                                       : 1;
+    mLastSlot = slot;
     mNextFrameTime = slotTime(mLastSlot + 1);
     if (lateSlot) mLateFrameTime = slotTime(*lateSlot);
     mIsResting = false;
@@ -166,12 +171,15 @@ void Runtime::runFrame(std::optional<double> lateSlot) {
     mRestTime = std::numeric_limits<double>::infinity();
     ++mFrameCount;
 
-    std::size_t listeners = 0;
-    handle([&] {
-        handle(MovieClip::advancePlayheads);
+    mPlayheadFrames = static_cast<int>(std::max(frames, 1.0));
+    mFrameListenerCount = 0;
+    const std::uint64_t arrivals = DisplayObject::arrivals();
+    // Each handler takes no more than `this`, so that a frame allocates nothing.
+    handle([this] {
+        handle([this] { MovieClip::advancePlayheads(mPlayheadFrames); });
         DisplayObject::collectFrameListeners(mFrameListeners);
         for (const auto& listener : mFrameListeners) {
-            listeners += listener->countEventListeners(Event::ENTER_FRAME);
+            mFrameListenerCount += listener->countEventListeners(Event::ENTER_FRAME);
             Event event(Event::ENTER_FRAME);
             handle([&] { listener->dispatchHere(event); });
         }
@@ -182,16 +190,20 @@ void Runtime::runFrame(std::optional<double> lateSlot) {
     mLateFrameTime.reset();
     mIsInFrame = false;
 
-    const bool mayRest = !mStaysAwake && mRestAnswers >= listeners && !isPolling() &&
-                         !MovieClip::hasRunningPlayheads() && !mExitCode;
+    const int stillFrames = MovieClip::framesUntilPlayheadsChange();
+    // What has come onto the stage in this frame starts to move in the next.
+    const bool mayRest = !mStaysAwake && mRestAnswers >= mFrameListenerCount && !isPolling() &&
+                         stillFrames > 1 && arrivals == DisplayObject::arrivals() && !mExitCode;
     if (!mayRest) return;
     const double until = std::min(
         {mRestTime, slotTime(mLastSlot) + LONGEST_REST_MS, mHost.now() + mMixer->millisecondsToNextEnd()});
     // The first frame of the grid at or after that time.
     double wake = slotAt(until);
-    if (slotTime(wake) < until) ++wake;
+    if (slotTime(wake) < until - 1e-6) ++wake;
+    wake = std::min(wake, mLastSlot + stillFrames);
     if (wake <= mLastSlot + 1) return;
     mIsResting = true;
+    mWakeSlot = wake;
     mNextFrameTime = slotTime(wake);
 }
 

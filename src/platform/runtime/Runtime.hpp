@@ -92,6 +92,10 @@ public:
     /// How many frames have run, and how many times the loop has turned.
     std::uint64_t frameCount() const { return mFrameCount; }
     std::uint64_t turnCount() const { return mTurnCount; }
+    /// When the frame of the grid that comes `count` frames after the latest that is due now is due.
+    double timeOfFrame(int count) const { return slotTime(slotAt(mHost.now()) + count); }
+    /// When the latest frame that has run was due.
+    double lastFrameTime() const { return slotTime(mLastSlot); }
     /// The time on the host's clock as the program sees it: in a frame that runs late, the frame's own.
     double now() const;
 
@@ -147,8 +151,11 @@ private:
     double mNextFrameTime = 0;
     /// The frame of the grid that ran last, and what the frame that runs now has heard.
     double mLastSlot = -1;
+    double mWakeSlot = 0;
     std::optional<double> mLateFrameTime;
     std::size_t mRestAnswers = 0;
+    std::size_t mFrameListenerCount = 0;
+    int mPlayheadFrames = 1;
     double mRestTime = 0;
     bool mStaysAwake = true;
     bool mIsResting = false;

@@ -11,47 +11,44 @@
 namespace brax {
 namespace {
 
-struct Probe : Object, IUpdateable {
-    explicit Probe(std::function<void(TimeSpan&)> onUpdate) : onUpdate(std::move(onUpdate)) {}
+struct Watcher : Object, IUpdateable {
+    explicit Watcher(std::function<void(TimeSpan&)> onUpdate) : onUpdate(std::move(onUpdate)) {}
     void update(TimeSpan& dt) override { onUpdate(dt); }
 
     std::function<void(TimeSpan&)> onUpdate;
 };
 
 struct Played {
-    /// When each clip arrived on which frame.
-    std::string steps;
+    /// When each clip entered which label.
+    std::string labels;
     std::uint64_t frames = 0;
 };
 
-/// Three seconds of two looping clips on a root clock: one at 10 frames a second, and one at 6 that is
-/// updated twice in each update of the clock. Unless the loop is kept awake by a listener that says nothing,
-/// it may rest between their steps.
-Played play(bool keepAwake) {
+/// Three seconds of two looping clips of the art on a root clock: one at 10 frames a second, and one at 6
+/// that is updated twice in each update of the clock. Unless a listener that says nothing keeps the loop
+/// awake, it may rest between the steps that show or report something.
+Played playTwoClips(const std::string& art, bool keepAwake) {
     tests::TestRuntime loop;
     registerArtClasses();
-    const auto clip = [&](double fps) {
-        const auto made =
-            tests::makeArt<AnimatedClip>("Clip", R"(<symbol name="Clip" class="AnimatedClip" frames="4"/>)");
+    Played run;
+    const auto clip = [&](double fps, const char* name) {
+        const auto made = tests::makeArt<AnimatedClip>("Clip", art);
         made->setFps(fps);
+        made->onEnterLabel.addDelegate(&loop, [&run, name](AnimatedClip*, const std::string& label) {
+            run.labels += fmt::format("{}:{}{} ", platform::getTimer(), name, label);
+        });
         loop.stage.addChild(made);
         return made;
     };
-    const auto slow = clip(10);
-    const auto doubled = clip(6);
-    Played run;
-    const auto probe = make<Probe>([&](TimeSpan& dt) {
-        const int slowBefore = slow->currentFrame();
-        const int doubledBefore = doubled->currentFrame();
+    const auto slow = clip(10, "s");
+    const auto doubled = clip(6, "d");
+    const auto watcher = make<Watcher>([&](TimeSpan& dt) {
         slow->update(dt);
         doubled->update(dt);
         doubled->update(dt);
-        if (slow->currentFrame() != slowBefore || doubled->currentFrame() != doubledBefore)
-            run.steps +=
-                fmt::format("{}:{}{} ", platform::getTimer(), slow->currentFrame(), doubled->currentFrame());
     });
     const auto clock = make<EnterFrameClock>(&loop.stage, 1000, true);
-    clock->addObject(probe.get());
+    clock->addObject(watcher.get());
     clock->start();
     if (keepAwake) loop.stage.addEventListener(platform::Event::ENTER_FRAME, &loop, [] {});
     loop.host.runFor(3000);
@@ -59,14 +56,26 @@ Played play(bool keepAwake) {
     return run;
 }
 
-TEST(Rest, ClipsStepOnTheSameFramesWhileTheLoopSleepsBetweenTheirSteps) {
-    const Played awake = play(true);
-    const Played resting = play(false);
+TEST(Rest, ClipsStepAtTheirSpeedWhileTheLoopSleepsBetweenTheStepsThatShowOrReportSomething) {
+    const std::string labelled = R"(<symbol name="Clip" class="AnimatedClip" frames="4">
+        <label name="a" frame="1"/><label name="b" frame="2"/><label name="c" frame="3"/><label name="d" frame="4"/>
+        </symbol>)";
+    const Played awake = playTwoClips(labelled, true);
+    const Played resting = playTwoClips(labelled, false);
     EXPECT_EQ(awake.frames, 180);
-    EXPECT_THAT(awake.steps, testing::StartsWith("100:22 183:23 200:33 266:34 300:44 350:41 "));
-    EXPECT_EQ(resting.steps, awake.steps);
+    EXPECT_THAT(awake.labels,
+                testing::StartsWith("100:sb 100:db 183:dc 200:sc 266:dd 300:sd 350:da 400:sa "));
+    EXPECT_EQ(resting.labels, awake.labels);
     // Ten steps a second and twelve, some on the same frame, and a few frames that wake early.
     EXPECT_LE(resting.frames, awake.frames / 2);
+
+    // Here only every fourth step reports, and only those wake the loop.
+    const std::string quiet = R"(<symbol name="Clip" class="AnimatedClip" frames="8">
+        <label name="a" frame="1"/><label name="b" frame="5"/></symbol>)";
+    const Played quietAwake = playTwoClips(quiet, true);
+    const Played quietResting = playTwoClips(quiet, false);
+    EXPECT_EQ(quietResting.labels, quietAwake.labels);
+    EXPECT_LE(quietResting.frames, quietAwake.frames / 6);
 }
 
 TEST(Rest, ATweenKeepsTheLoopAwakeUntilItEnds) {
