@@ -131,10 +131,11 @@ Renderer::Renderer() : mState(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target, double pixelRatio) {
+std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target, double pixelRatio,
+                                            int frames) {
     State& state = *mState;
     if (const auto view = State::viewOf(stage, target, pixelRatio); view != state.view) state.setView(view);
-    const bool hasComeToRest = state.placer.nextFrame();
+    const bool hasComeToRest = state.placer.nextFrame(frames);
     if (hasComeToRest || state.revision != DisplayObject::revision()) state.updateList();
     // Before the damage is taken, so that the next call repaints and reports it.
     if (const auto error = state.cache.takeError()) std::rethrow_exception(error);
@@ -143,15 +144,12 @@ std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target
     return state.changed;
 }
 
-bool Renderer::isSettled() const {
+std::optional<std::int64_t> Renderer::framesUntilChange() const {
     const State& state = *mState;
-    if (state.placer.awaitsRest()) return false;
-    if (!state.view.stage) return true;
-    const auto& forecast = state.view.stage->forecast;
-    if (!forecast || (forecast == state.forecast && state.drawnAhead.size() == forecast->pictures.size()))
-        return true;
-    const auto parent = forecast->parent.lock();
-    return !parent || !parent->stage();
+    const auto forecast = state.view.stage ? state.view.stage->forecast : nullptr;
+    if (forecast && (forecast != state.forecast || state.drawnAhead.size() < forecast->pictures.size()))
+        if (const auto parent = forecast->parent.lock(); parent && parent->stage()) return 1;
+    return state.placer.framesUntilRest();
 }
 
 void Renderer::repaintAll() {

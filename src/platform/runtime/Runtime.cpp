@@ -167,6 +167,7 @@ void Runtime::runFrame(std::optional<double> lateSlot) {
     mIsResting = false;
     mIsInFrame = true;
     mStaysAwake = false;
+    mWakeSlotLimit = std::numeric_limits<double>::infinity();
     mRestAnswers = 0;
     mRestTime = std::numeric_limits<double>::infinity();
     ++mFrameCount;
@@ -200,7 +201,7 @@ void Runtime::runFrame(std::optional<double> lateSlot) {
     // The first frame of the grid at or after that time.
     double wake = slotAt(until);
     if (slotTime(wake) < until - 1e-6) ++wake;
-    wake = std::min(wake, mLastSlot + stillFrames);
+    wake = std::min({wake, mLastSlot + stillFrames, mWakeSlotLimit});
     if (wake <= mLastSlot + 1) return;
     mIsResting = true;
     mWakeSlot = wake;

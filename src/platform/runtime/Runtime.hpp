@@ -104,6 +104,10 @@ public:
     void restUntil(double time);
     /// In a frame: the next one is to come at the frame rate, as for what moves on every frame.
     void keepAwake() { mStaysAwake = true; }
+    /// In a frame: one is to run that many frames of the grid later at the latest.
+    void wakeWithinFrames(int frames) { mWakeSlotLimit = std::min(mWakeSlotLimit, mLastSlot + frames); }
+    /// How many frames of the grid the frame that runs now stands for: more than one after a rest.
+    int framesPassed() const { return mPlayheadFrames; }
     /// Whether the loop sleeps through the frames until the next one that is needed.
     bool isResting() const { return mIsResting; }
 
@@ -155,6 +159,7 @@ private:
     std::optional<double> mLateFrameTime;
     std::size_t mRestAnswers = 0;
     std::size_t mFrameListenerCount = 0;
+    double mWakeSlotLimit = 0;
     int mPlayheadFrames = 1;
     double mRestTime = 0;
     bool mStaysAwake = true;
