@@ -4,6 +4,7 @@
 
 #include "brax/ComponentUpdateList.hpp"
 #include "brax/IDrawableGameComponent.hpp"
+#include "brax/sim/Clock.hpp"
 #include "support/TestRuntime.hpp"
 
 namespace brax {
@@ -15,7 +16,9 @@ struct Component : Object, IDrawableGameComponent {
     bool enabled() const override { return isEnabled; }
     void setEnabled(bool enabled) override { isEnabled = enabled; }
     void draw() override { log += "draw" + name + " "; }
+    /// Like a component that moves on at every frame, so that the loop does not rest.
     void update(TimeSpan& dt) override {
+        Clock::needUpdateWithin(0);
         log += "update" + name + " ";
         longestMs = std::max(longestMs, dt.totalMilliseconds());
         if (onUpdate) onUpdate();

@@ -2,11 +2,15 @@
 
 #include "brax/audio/SoundManager.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "driver/RoomPlayer.hpp"
 #include "platform/data/ByteArray.hpp"
+#include "platform/input/Keyboard.hpp"
 #include "platform/io/Files.hpp"
 #include "support/GameCopy.hpp"
 #include "support/LogRecorder.hpp"
 #include "zolt/GameTest.hpp"
+#include "zolt/ui/controls/AvatarCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/ui/screens/LaunchScreen.hpp"
 
 namespace zolt {
@@ -30,6 +34,33 @@ TEST_F(ZirezTest, TheStageFitsAnyWindowAndStillTakesClicks) {
     host.resize(470, 1000);
     EXPECT_EQ(title.localToGlobal({940, 640}), (Point{470, 660}));
     game.startNewGame();
+}
+
+TEST_F(ZirezTest, AtRestTheTitleAndTheFirstRoomWakeOnlyForTheirClipsAndTakeAKeyAtOnce) {
+    const platform::Runtime& runtime = platform::Runtime::current();
+    const auto framesIn = [&](double milliseconds) {
+        const std::uint64_t before = runtime.frameCount();
+        host.runFor(milliseconds);
+        return runtime.frameCount() - before;
+    };
+    game.awaitTitle();
+    host.runFor(2000);
+    // The frame rate is 60; the clips here change the picture some 15 times a second.
+    EXPECT_LT(framesIn(10'000), 10 * 30u);
+
+    tools::RoomPlayer room(game, game.openLevel("tut_1ID"));
+    room.skipGuide();
+    room.awaitRest();
+    host.runFor(2000);
+    EXPECT_LT(framesIn(10'000), 10 * 30u);
+
+    const double start = game.findScreen<GameplayScreen>()->avatar->x();
+    const double pressedAt = host.now();
+    host.pressKey(platform::Keyboard::RIGHT);
+    host.runFrames(1);
+    EXPECT_LT(host.now() - pressedAt, platform::Runtime::FRAME_MS + 0.001);
+    EXPECT_GT(game.findScreen<GameplayScreen>()->avatar->x(), start);
+    host.releaseKey(platform::Keyboard::RIGHT);
 }
 
 TEST_F(ZirezTest, TheTitleMusicFadesOutAndItsVoiceIsReadyForTheOutro) {

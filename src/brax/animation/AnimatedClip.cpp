@@ -2,6 +2,7 @@
 
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/display/DisplayUtils.hpp"
+#include "brax/sim/Clock.hpp"
 #include "brax/util/NotImplementedError.hpp"
 #include "platform/art/ArtClasses.hpp"
 #include "platform/art/Symbol.hpp"
@@ -31,11 +32,11 @@ void AnimatedClip::applyRate(double fps) {
     mFps = fps;
     const TimeSpan interval(fps == 0 ? std::numeric_limits<std::int32_t>::max()
                                      : std::floor(1000 / fps + 0.5));
-    if (mFrameAlarm)
-        mFrameAlarm->setDelay(interval);
-    else
-        mFrameAlarm.emplace(interval, Callback<const TimeSpan&>(this, &AnimatedClip::step), Callback<>(),
-                            Alarm::UNLIMITED);
+    if (mFrameAlarm) return mFrameAlarm->setDelay(interval);
+    mFrameAlarm.emplace(interval, Callback<const TimeSpan&>(this, &AnimatedClip::step), Callback<>(),
+                        Alarm::UNLIMITED);
+    // The clip asks for its updates itself, knowing which of its steps change nothing.
+    mFrameAlarm->setAsksForUpdates(false);
 }
 
 void AnimatedClip::setStartFrame(std::optional<Frame> frame) {
@@ -67,6 +68,11 @@ void AnimatedClip::stopAt(Frame frame) {
     moveAndReport(frame);
 }
 
+void AnimatedClip::play() {
+    // Set playing within an update, it is first updated with the next.
+    if (!std::exchange(mIsPlaying, true)) Clock::needUpdateWithin(0);
+}
+
 void AnimatedClip::playFrom(Frame frame) {
     play();
     moveAndReport(frame);
@@ -88,7 +94,27 @@ void AnimatedClip::update(TimeSpan& dt) {
     if (!mIsPlaying) return;
     if (const platform::Stage* root = mFpsSet ? nullptr : stage(); root && root->frameRate() != mFps)
         applyRate(root->frameRate());
-    if (mFrameAlarm) mFrameAlarm->update(dt);
+    if (!mFrameAlarm) return;
+    const platform::OwnerRef self(this);
+    mFrameAlarm->update(dt);
+    if (self.isAlive() && mIsPlaying) Clock::needUpdateWithin(mFrameAlarm->clockTimeToTrigger(quietSteps()));
+}
+
+unsigned AnimatedClip::quietSteps() const {
+    // Forward steps onto frames that look the same and run and report nothing; ends of ranges are events.
+    unsigned steps = 0;
+    // The first move enters the label that the clip stands under.
+    if (!mForward || (mMonitorLabels && mPlayingLabel != currentLabel())) return steps;
+    for (int frame = currentFrame(); frame != mEndFrame && mStartFrame != mEndFrame && frame < totalFrames();
+         ++frame, ++steps) {
+        const bool reports =
+            (mMonitorFrames && mFrameCallbacks.contains(frame + 1)) ||
+            (mMonitorLabels && std::ranges::any_of(labels(), [&](const platform::FrameLabel& label) {
+                 return label.frame == frame + 1;
+             }));
+        if (reports || !showsNothingNewOn(frame + 1)) break;
+    }
+    return steps;
 }
 
 void AnimatedClip::step() {

@@ -48,7 +48,7 @@ public:
     void fforward() { continueAt(mEndFrame); }
 
     bool isPlaying() const override { return mIsPlaying; }
-    void play() override { mIsPlaying = true; }
+    void play() override;
     void stop() override;
     void stopAt(Frame frame) override;
     void playFrom(Frame frame) override;
@@ -86,6 +86,8 @@ protected:
 private:
     int requireFrame(Frame frame) const;
     void applyRate(double fps);
+    /// How many of the next steps land on frames that look the same and run and report nothing.
+    unsigned quietSteps() const;
     void step();
     void moveAndReport(Frame frame);
     void checkLabel();

@@ -6,12 +6,15 @@
 
 #include "brax/diagnostics/Diagnostics.hpp"
 #include "brax/diagnostics/Logger.hpp"
+#include "brax/sim/Clock.hpp"
 
 namespace brax {
 
 ValueTween::ValueTween(double begin, double finish, double duration, Ease ease, bool looping)
     : mDuration(duration), mBegin(begin), mFinish(finish), mLooping(looping) {
     setEaseFunc(std::move(ease));
+    // It plays from the start: made within an update, it is first updated with the next.
+    Clock::needUpdateWithin(0);
 }
 
 void ValueTween::setDuration(double seconds) {
@@ -48,12 +51,17 @@ void ValueTween::continueTo(double target, double duration) {
     play();
 }
 
+void ValueTween::play() {
+    if (!std::exchange(mIsPlaying, true)) Clock::needUpdateWithin(0);
+}
+
 void ValueTween::update(TimeSpan& dt) {
     if (!mIsPlaying) return;
     // Owners drop their tween in its `onFinished`.
     const auto self = weak_from_this().lock();
     const bool tracing = mTracing;
     setTime(mTime + dt.totalSeconds());
+    if (mIsPlaying) Clock::needUpdateWithin(0);
     if (tracing) trace(toString());
 }
 

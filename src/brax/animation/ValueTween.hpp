@@ -46,7 +46,8 @@ public:
 
     bool isPlaying() const { return mIsPlaying; }
     void setIsPlaying(bool playing) { mIsPlaying = playing; }
-    void play() { mIsPlaying = true; }
+    /// Started within an update, it is first updated with the next.
+    void play();
     void stop() { mIsPlaying = false; }
     void rewind() { setTime(0); }
     void fforward() { setTime(mDuration); }

@@ -1,9 +1,11 @@
 #include "brax/sim/Alarm.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "brax/diagnostics/Diagnostics.hpp"
+#include "brax/sim/Clock.hpp"
 
 namespace brax {
 
@@ -41,7 +43,19 @@ void Alarm::update(TimeSpan& dt) {
     if (isLimited() && mTriggersRemaining == 0) {
         mExpired = true;
         expire();
+    } else {
+        const std::uint64_t update = Clock::updateCount();
+        mUpdatesInOne = mUpdate == update ? mUpdatesInOne + 1 : 1;
+        mUpdate = update;
+        if (mAsksForUpdates) Clock::needUpdateWithin(clockTimeToTrigger());
     }
+}
+
+double Alarm::clockTimeToTrigger(unsigned quietTriggers) const {
+    const double period = mDelay.totalMilliseconds();
+    if (!mActive || mExpired || period <= 0) return std::numeric_limits<double>::infinity();
+    // Updated twice in every update of the clock, it triggers in half the clock's time.
+    return (period * (1 + quietTriggers) - mStepper) / std::max(mUpdatesInOne, 1U);
 }
 
 } // namespace brax

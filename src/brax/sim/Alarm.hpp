@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "brax/sim/IUpdateable.hpp"
 
 namespace brax {
@@ -20,6 +22,13 @@ public:
     virtual void reset();
     void update(TimeSpan& dt) override;
 
+    /// How soon in the time of the clock that updates it the alarm triggers, after so many triggers that its
+    /// owner knows to change nothing; infinity when it is inactive or spent.
+    double clockTimeToTrigger(unsigned quietTriggers = 0) const;
+    /// Whether each update asks the clock for the next (`Clock::needUpdateWithin`). An owner that knows
+    /// which triggers change nothing asks for itself.
+    void setAsksForUpdates(bool asks) { mAsksForUpdates = asks; }
+
 protected:
     /// With `oncePerUpdate`, or without a delay, it does not catch up.
     explicit Alarm(const TimeSpan& delay, unsigned triggerCount = 1, bool oncePerUpdate = false);
@@ -38,6 +47,10 @@ private:
     bool mOncePerUpdate;
     bool mActive = true;
     bool mExpired = false;
+    bool mAsksForUpdates = true;
+    /// The root clock's update in which it was last updated, and how often in that one.
+    std::uint64_t mUpdate = 0;
+    unsigned mUpdatesInOne = 0;
 };
 
 } // namespace brax

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "brax/object/IDisposable.hpp"
 #include "brax/sim/UpdateList.hpp"
 
 namespace brax {
 
 /// Hands the frame time on to its subscribers, scaled, while it runs. It starts stopped.
+///
+/// So that the loop may rest, what it updates tells it how soon the next update matters to it: an alarm
+/// when it triggers next, and whatever moves on at every update (a tween, say) with 0. What says nothing
+/// is taken to wait for an event.
 class Clock : public Object, public IUpdateable, public IDisposable {
 public:
+    /// In an update: the caller needs the next one within that many milliseconds of the updating clock.
+    static void needUpdateWithin(double milliseconds) { sUpdateDue = std::min(sUpdateDue, milliseconds); }
+    /// Counts the root clock's updates, so that what is updated more than once in one can tell.
+    static std::uint64_t updateCount() { return sUpdateCount; }
+
     explicit Clock(bool isRoot = false) : mIsRoot(isRoot) {}
 
     bool isRoot() const { return mIsRoot; }
@@ -36,8 +48,14 @@ public:
 
 protected:
     bool tracksPerformance() const { return mTrackPerf; }
+    /// For the root clock: begins an update and its count of what is due; gives how soon the next is.
+    static void beginUpdate();
+    static double updateDue() { return sUpdateDue; }
 
 private:
+    static inline double sUpdateDue = 0;
+    static inline std::uint64_t sUpdateCount = 0;
+
     TimeSpan mElapsedTime;
     double mTimeScale = 1;
     bool mRunning = false;

@@ -1,8 +1,10 @@
 #include "brax/sim/EnterFrameClock.hpp"
 
+#include <cmath>
 #include <numeric>
 
 #include "brax/diagnostics/Logger.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Timer.hpp"
 
 namespace brax {
@@ -44,13 +46,19 @@ void EnterFrameClock::dispose() {
 }
 
 void EnterFrameClock::onEnterFrame() {
+    platform::Runtime& runtime = platform::Runtime::current();
     const double now = getTimer();
     TimeSpan frameTime(now - std::exchange(mLastUpdate, now));
-    if (frameTime.totalMilliseconds() > mSkipUpdateThreshold) return;
+    // The frame after a dropped one is measured from it, and so comes at the frame rate.
+    if (frameTime.totalMilliseconds() > mSkipUpdateThreshold) return runtime.restUntil(now);
 
     const platform::OwnerRef self(this);
+    beginUpdate();
     update(frameTime);
-    if (self.isAlive() && tracksPerformance()) recordUpdateTime(getTimer() - now);
+    if (!self.isAlive()) return;
+    // The time of a frame is counted in whole milliseconds.
+    runtime.restUntil(now + std::ceil(updateDue()));
+    if (tracksPerformance()) recordUpdateTime(getTimer() - now);
 }
 
 void EnterFrameClock::recordUpdateTime(double milliseconds) {

@@ -1,5 +1,7 @@
 #include "brax/sim/UpdateList.hpp"
 
+#include "brax/sim/Clock.hpp"
+
 #include <algorithm>
 
 #include "platform/core/Parking.hpp"
@@ -13,6 +15,8 @@ std::size_t UpdateList::count() const {
 
 void UpdateList::add(Member member) {
     mStorage.push_back(std::move(member));
+    // Its first update comes with the next pass, which must not wait.
+    if (mUpdating) Clock::needUpdateWithin(0);
 }
 
 void UpdateList::addFront(Member member) {
@@ -79,6 +83,7 @@ int UpdateList::indexOf(const IUpdateable* wanted) const {
 void UpdateList::insertAt(int index, Member member) {
     mStorage.insert(index < 0 ? mStorage.end() : mStorage.begin() + index, std::move(member));
     if (mUpdating && index >= 0 && index <= mPtr) ++mPtr;
+    if (mUpdating) Clock::needUpdateWithin(0);
 }
 
 void UpdateList::removeAt(int index) {

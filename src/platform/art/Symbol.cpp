@@ -34,7 +34,40 @@ Symbol::Symbol(SymbolData data, std::vector<Content> contents)
         const bool changesInside =
             placement.kind == Placement::Kind::GROUP && !mContents[i].symbol->mChanging.empty();
         if (placement.keys.size() > 1 || !placement.spans.empty() || changesInside) mChanging.push_back(i);
+        mPosesByFrame |= placement.keys.size() > 1 ||
+                         (placement.kind == Placement::Kind::GROUP && mContents[i].symbol->mPosesByFrame);
     }
+    mChangesOn.assign(static_cast<std::size_t>(std::max(mData.frames, 1)) + 1, true);
+    for (int frame = 2; frame <= mData.frames; ++frame)
+        mChangesOn[frame] = !actionsOn(frame).empty() || appearsOrGoesOn(frame) ||
+                            (mPosesByFrame && looksDiffer(pictureFrame(frame), pictureFrame(frame - 1)));
+}
+
+bool Symbol::looksDiffer(int picture, int before) const {
+    if (picture == before) return false;
+    for (std::size_t i = 0; i < mData.placements.size(); ++i) {
+        const Placement& placement = mData.placements[i];
+        if (placement.keys.size() > 1) {
+            const Look look = lookAt(placement.keys, placement.pivot, picture);
+            const Look earlier = lookAt(placement.keys, placement.pivot, before);
+            if (look.matrix != earlier.matrix || look.color != earlier.color ||
+                look.visible != earlier.visible)
+                return true;
+        }
+        if (placement.kind == Placement::Kind::GROUP && mContents[i].symbol->looksDiffer(picture, before))
+            return true;
+    }
+    return false;
+}
+
+bool Symbol::appearsOrGoesOn(int frame) const {
+    for (std::size_t i = 0; i < mData.placements.size(); ++i) {
+        const Placement& placement = mData.placements[i];
+        if (placement.existsOn(frame) != placement.existsOn(frame - 1)) return true;
+        if (placement.kind == Placement::Kind::GROUP && mContents[i].symbol->appearsOrGoesOn(frame))
+            return true;
+    }
+    return false;
 }
 
 Ref<MovieClip> Symbol::instantiate() const {

@@ -48,6 +48,13 @@ public:
     std::span<const FrameAction> actionsOn(int frame) const;
     /// The frame whose keys give the picture; with a `step` it may lie a little before `frame`.
     int pictureFrame(int frame) const;
+    /// Whether a clip that steps onto the frame from the one before shows or runs anything new, apart from
+    /// the scripts that code adds. Coming round to the first frame always counts.
+    bool changesOn(int frame) const { return frame <= 1 || frame > totalFrames() || mChangesOn[frame]; }
+    /// The same for a clip that is not seen: whether it runs anything or its children come or go.
+    bool changesUnseenOn(int frame) const {
+        return frame <= 1 || frame > totalFrames() || !actionsOn(frame).empty() || appearsOrGoesOn(frame);
+    }
     /// The bare object for a placement; a clip is still to be built.
     Ref<DisplayObject> makeChild(std::size_t placement, bool plain) const;
 
@@ -57,9 +64,17 @@ private:
     void collectPictures(int frame, bool ofAllFrames, const Matrix& matrix,
                          std::vector<PlacedPicture>& into) const;
 
+    /// Whether a placement here or in a group appears or goes as a clip steps onto the frame.
+    bool appearsOrGoesOn(int frame) const;
+    /// Whether a placement here or in a group looks different on one picture's frame than on another's.
+    bool looksDiffer(int picture, int before) const;
+
     SymbolData mData;
     std::vector<Content> mContents;
     std::vector<std::size_t> mChanging;
+    /// Whether a placement here or in a group takes its look from the picture's frame.
+    bool mPosesByFrame = false;
+    std::vector<bool> mChangesOn;
 };
 
 } // namespace platform

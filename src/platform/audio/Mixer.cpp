@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -94,6 +95,16 @@ void Mixer::skip(double milliseconds) {
         const std::lock_guard lock(channel->mMutex);
         if (!channel->mIsStopped) channel->mVoice.skip(milliseconds * RATE / 1000);
     }
+}
+
+double Mixer::millisecondsToNextEnd() const {
+    const std::lock_guard lock(mMutex);
+    double samples = std::numeric_limits<double>::infinity();
+    for (const auto& channel : mChannels) {
+        const std::lock_guard channelLock(channel->mMutex);
+        samples = std::min(samples, channel->mIsStopped ? 0 : channel->mVoice.samplesLeft());
+    }
+    return samples * 1000 / RATE;
 }
 
 std::vector<Ref<SoundChannel>> Mixer::collectEnded() {

@@ -35,6 +35,8 @@ public:
 
     /// For the event loop: lets go of the stopped channels, and gives those whose end is to be announced.
     std::vector<Ref<SoundChannel>> collectEnded();
+    /// How long until the first of the sounds that play now ends; infinity when none will.
+    double millisecondsToNextEnd() const;
 
 private:
     void limit(std::span<Sample> output);

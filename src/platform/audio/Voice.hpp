@@ -25,6 +25,8 @@ public:
     void skip(double count);
 
     bool hasEnded() const { return mPlayed >= mTotal || !mError.empty(); }
+    /// How many of the mixer's samples are left to play.
+    double samplesLeft() const { return hasEnded() ? 0 : (mTotal - mPlayed) / mStep; }
     /// Why it ended early, if it did.
     const std::string& error() const { return mError; }
     /// Milliseconds from the beginning of the recording.

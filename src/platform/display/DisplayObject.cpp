@@ -11,6 +11,7 @@ namespace {
 constexpr double RADIANS = std::numbers::pi / 180;
 
 std::uint64_t sRevision = 0;
+std::uint64_t sArrivals = 0;
 
 // Never destroyed, because a static may hold a display object.
 std::vector<DisplayObject*>& frameListeners() {
@@ -176,6 +177,14 @@ bool DisplayObject::admits(Point point) const {
 
 std::uint64_t DisplayObject::revision() {
     return sRevision;
+}
+
+std::uint64_t DisplayObject::arrivals() {
+    return sArrivals;
+}
+
+void DisplayObject::noteArrival() {
+    ++sArrivals;
 }
 
 void DisplayObject::invalidate() {

@@ -117,6 +117,13 @@ public:
 
     /// Goes up whenever the look or the order of any display object changes.
     static std::uint64_t revision();
+    /// Goes up whenever an object of a class of the program's comes onto the stage.
+    static std::uint64_t arrivals();
+
+protected:
+    static void noteArrival();
+
+public:
     /// The objects that listen for `ENTER_FRAME`, appended in the order in which they began to.
     static void collectFrameListeners(std::vector<Ref<DisplayObject>>& into);
 

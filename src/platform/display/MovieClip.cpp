@@ -1,5 +1,7 @@
 #include "platform/display/MovieClip.hpp"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/art/Symbol.hpp"
@@ -88,7 +90,7 @@ void MovieClip::runPlayhead() {
     if (totalFrames() > 1 && !std::exchange(mIsListed, true)) sRunning.push_back(refTo(this));
 }
 
-void MovieClip::advancePlayheads() {
+void MovieClip::advancePlayheads(int frames) {
     std::erase_if(sRunning, [](const Weak<MovieClip>& link) {
         const auto clip = link.lock();
         if (clip) clip->mIsListed = clip->mPlayheadRuns;
@@ -101,12 +103,37 @@ void MovieClip::advancePlayheads() {
         const auto clip = sRunning[i].lock();
         if (!clip || !clip->mPlayheadRuns || clip->mLastMove > movesBefore || !clip->stage()) continue;
         // As an event of its own, so that an error in one clip does not hold up the others.
-        const auto advance = [&clip] { clip->moveTo(clip->mCurrentFrame % clip->totalFrames() + 1); };
+        const auto advance = [&clip, frames] {
+            clip->moveTo((clip->mCurrentFrame - 1 + frames) % clip->totalFrames() + 1);
+        };
         if (Runtime::exists())
             Runtime::current().handle(advance);
         else
             advance();
     }
+}
+
+bool MovieClip::showsNothingNewOn(int frame, bool isSeen) const {
+    return mSymbol && !(isSeen ? mSymbol->changesOn(frame) : mSymbol->changesUnseenOn(frame)) &&
+           std::ranges::none_of(mScripts,
+                                [frame](const FrameScript& script) { return script.frame == frame; });
+}
+
+int MovieClip::framesUntilPlayheadsChange() {
+    int frames = std::numeric_limits<int>::max();
+    for (const Weak<MovieClip>& link : sRunning) {
+        const auto clip = link.lock();
+        if (!clip || !clip->mPlayheadRuns || !clip->stage()) continue;
+        const int total = clip->totalFrames();
+        int ahead = 1;
+        bool isSeen = true;
+        for (const DisplayObject* object = clip.get(); object && isSeen; object = object->parent())
+            isSeen = object->visible() && object->alpha() > 0;
+        for (int frame = clip->mCurrentFrame % total + 1; ahead < frames; frame = frame % total + 1, ++ahead)
+            if (!clip->showsNothingNewOn(frame, isSeen)) break;
+        frames = std::min(frames, ahead);
+    }
+    return frames;
 }
 
 void MovieClip::moveTo(Frame frame) {

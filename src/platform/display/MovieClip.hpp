@@ -59,6 +59,9 @@ public:
 
     /// Runs after the art's own actions whenever the clip arrives on the frame. The clip owns the function.
     void addFrameScript(Frame frame, std::function<void()> script);
+    /// Whether stepping onto the frame from the one before shows and runs nothing new. Unless `isSeen`, what
+    /// it shows does not count.
+    bool showsNothingNewOn(int frame, bool isSeen = true) const;
 
     /// A disabled clip shows no hand and is no stop of the tab order.
     bool enabled() const { return mEnabled; }
@@ -70,8 +73,12 @@ public:
     /// `child<MovieClip>`, for the commonest kind of part.
     MovieClip& clip(std::string_view path) const { return child<MovieClip>(path); }
 
-    /// Moves every clip on a stage whose playhead runs on by one frame. The event loop calls it.
-    static void advancePlayheads();
+    /// Moves every clip on a stage whose playhead runs on by that many frames. The event loop calls it, with
+    /// more than one frame only after frames that would have shown and run nothing new.
+    static void advancePlayheads(int frames = 1);
+    /// How many frames the running playheads can move on until one of them comes to a frame that shows or
+    /// runs something new; the largest `int` when none runs.
+    static int framesUntilPlayheadsChange();
 
 protected:
     /// Shows a frame and runs its actions, without starting or stopping the playhead.

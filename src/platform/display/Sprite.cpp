@@ -5,6 +5,8 @@
 #include "platform/core/Error.hpp"
 #include "platform/core/Parking.hpp"
 #include "platform/core/ScopeExit.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace platform {
@@ -103,6 +105,9 @@ void Sprite::enterStage(DisplayObject& object) {
     if (object.mHasEnteredStage || object.mIsLeaving || !parent) return;
     if (!parent->mHasEnteredStage && typeid(*parent) != typeid(Stage)) return;
     object.mHasEnteredStage = true;
+    // Plain art moves only by its playhead, which the loop watches anyway.
+    const std::type_info& type = typeid(object);
+    if (type != typeid(MovieClip) && type != typeid(Sprite) && type != typeid(Shape)) noteArrival();
     Event event(Event::ADDED_TO_STAGE);
     object.dispatchHere(event);
     for (const auto& child : childrenOf(object)) enterStage(*child);

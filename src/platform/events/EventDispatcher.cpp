@@ -102,6 +102,11 @@ bool EventDispatcher::has(std::string_view type) const {
         mListeners, [&](const Listener& listener) { return listener.type == type && listener.callback; });
 }
 
+std::size_t EventDispatcher::count(std::string_view type) const {
+    return std::ranges::count_if(
+        mListeners, [&](const Listener& listener) { return listener.type == type && listener.callback; });
+}
+
 void EventDispatcher::dropEndedListeners() {
     // A running dispatch counts on the positions.
     if (mDispatchDepth == 0)

@@ -47,6 +47,11 @@ public:
         return has(type.name);
     }
 
+    template <class E>
+    std::size_t countEventListeners(EventType<E> type) const {
+        return count(type.name);
+    }
+
     /// Delivers the event down through the ancestors, to this object and, if it bubbles, up again.
     /// False when a listener prevented the default. An error thrown by a listener ends the dispatch.
     bool dispatchEvent(Event& event);
@@ -91,6 +96,7 @@ private:
     void add(Listener listener);
     void remove(std::string_view type, const Object* owner, const HandlerId& id);
     bool has(std::string_view type) const;
+    std::size_t count(std::string_view type) const;
     void deliver(Event& event, std::size_t pathStart, std::size_t pathEnd);
     void notify(Event& event, EventPhase phase);
     void dropEndedListeners();

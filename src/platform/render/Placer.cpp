@@ -91,8 +91,8 @@ void Placer::setTarget(const PixelRect& target, double scale) {
     mFrame = 0;
 }
 
-bool Placer::nextFrame() {
-    ++mFrame;
+bool Placer::nextFrame(int frames) {
+    mFrame += frames;
     return mNextRest && *mNextRest <= mFrame;
 }
 

@@ -45,8 +45,12 @@ public:
 
     /// `scale` is the target's pixels to a unit of the art.
     void setTarget(const PixelRect& target, double scale);
-    /// Counts a frame, and tells whether something has now rested long enough to be placed anew.
-    bool nextFrame();
+    /// Counts frames, and tells whether something has now rested long enough to be placed anew.
+    bool nextFrame(int frames = 1);
+    /// In how many frames what it placed last comes to rest, if anything is still to.
+    std::optional<std::int64_t> framesUntilRest() const {
+        return mNextRest ? std::optional(std::max<std::int64_t>(*mNextRest - mFrame, 1)) : std::nullopt;
+    }
     /// To be called before all the pictures of a frame are placed.
     void startPlacing();
 

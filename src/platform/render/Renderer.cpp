@@ -131,16 +131,25 @@ Renderer::Renderer() : mState(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target, double pixelRatio) {
+std::span<const PixelRect> Renderer::render(const Stage& stage, PixelView target, double pixelRatio,
+                                            int frames) {
     State& state = *mState;
     if (const auto view = State::viewOf(stage, target, pixelRatio); view != state.view) state.setView(view);
-    const bool hasComeToRest = state.placer.nextFrame();
+    const bool hasComeToRest = state.placer.nextFrame(frames);
     if (hasComeToRest || state.revision != DisplayObject::revision()) state.updateList();
     // Before the damage is taken, so that the next call repaints and reports it.
     if (const auto error = state.cache.takeError()) std::rethrow_exception(error);
     state.repaint();
     state.drawAhead();
     return state.changed;
+}
+
+std::optional<std::int64_t> Renderer::framesUntilChange() const {
+    const State& state = *mState;
+    const auto forecast = state.view.stage ? state.view.stage->forecast : nullptr;
+    if (forecast && (forecast != state.forecast || state.drawnAhead.size() < forecast->pictures.size()))
+        if (const auto parent = forecast->parent.lock(); parent && parent->stage()) return 1;
+    return state.placer.framesUntilRest();
 }
 
 void Renderer::repaintAll() {

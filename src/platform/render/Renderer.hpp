@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/render/Bitmap.hpp"
@@ -28,7 +29,13 @@ public:
     ///
     /// Call it on every frame, changed or not: what moves is drawn the quick way, and sharp once it has
     /// rested for a few calls. A damaged drawing is left out, and fails the first call that meets it.
-    std::span<const PixelRect> render(const Stage& stage, PixelView target, double pixelRatio = 1);
+    /// `frames` tells how many frames have passed since the last call, when the loop has rested.
+    std::span<const PixelRect> render(const Stage& stage, PixelView target, double pixelRatio = 1,
+                                      int frames = 1);
+
+    /// In how many frames a `render` of the same tree would change something: what moved comes to rest, or
+    /// what the stage forecasts is still to be drawn. None when nothing would.
+    std::optional<std::int64_t> framesUntilChange() const;
 
     /// Makes the next `render` repaint everything, as when the target has lost its pixels.
     void repaintAll();

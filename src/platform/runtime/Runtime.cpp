@@ -89,6 +89,7 @@ bool Runtime::isPolling() const {
 }
 
 void Runtime::handle(const std::function<void()>& event) {
+    if (mEventDepth == 0 && !mIsInFrame) endRest();
     ++mEventDepth;
     try {
         event();
@@ -121,11 +122,23 @@ double Runtime::nextDueTime() const {
     return mTasks.empty() ? mNextFrameTime : std::min(mNextFrameTime, mTasks.begin()->first.first);
 }
 
+double Runtime::now() const {
+    return mLateFrameTime.value_or(mHost.now());
+}
+
+void Runtime::restUntil(double time) {
+    ++mRestAnswers;
+    mRestTime = std::min(mRestTime, time);
+}
+
 void Runtime::turn(double deadline) {
+    ++mTurnCount;
+    mIsInTurn = true;
     mHost.waitUntil(std::min(deadline, nextDueTime()));
     runPollers();
     for (const auto& channel : mMixer->collectEnded()) handle([&] { channel->announceEnd(); });
     runDueTasks();
+    mIsInTurn = false;
     if (mHost.now() >= mNextFrameTime && !mExitCode) runFrame();
 }
 
@@ -141,13 +154,33 @@ void Runtime::runDueTasks() {
         handle([this] { mTasks.extract(mTasks.begin()).mapped()(); });
 }
 
-void Runtime::runFrame() {
-    scheduleNextFrame();
+void Runtime::runFrame(std::optional<double> lateSlot) {
+    // Frames keep to a fixed grid, so the rate does not drift; those that a stall has missed are dropped.
+    // Those that the rest has put off had nothing to show, and the playheads pass them all at once.
+    const double slot = lateSlot.value_or(slotAt(mHost.now()));
+    const double frames = lateSlot     ? slot - mLastSlot
+                          : mIsResting ? std::min(slot, mWakeSlot) - mLastSlot
+                                       : 1;
+    mLastSlot = slot;
+    mNextFrameTime = slotTime(mLastSlot + 1);
+    if (lateSlot) mLateFrameTime = slotTime(*lateSlot);
+    mIsResting = false;
+    mIsInFrame = true;
+    mStaysAwake = false;
+    mWakeSlotLimit = std::numeric_limits<double>::infinity();
+    mRestAnswers = 0;
+    mRestTime = std::numeric_limits<double>::infinity();
     ++mFrameCount;
+
+    mPlayheadFrames = static_cast<int>(std::max(frames, 1.0));
+    mFrameListenerCount = 0;
+    const std::uint64_t arrivals = DisplayObject::arrivals();
+    // Each handler takes no more than `this`, so that a frame allocates nothing.
     handle([this] {
-        handle(MovieClip::advancePlayheads);
+        handle([this] { MovieClip::advancePlayheads(mPlayheadFrames); });
         DisplayObject::collectFrameListeners(mFrameListeners);
         for (const auto& listener : mFrameListeners) {
+            mFrameListenerCount += listener->countEventListeners(Event::ENTER_FRAME);
             Event event(Event::ENTER_FRAME);
             handle([&] { listener->dispatchHere(event); });
         }
@@ -155,13 +188,47 @@ void Runtime::runFrame() {
     });
     handle([this] { mInput->refresh(); });
     handle([this] { mHost.present(); });
+    mLateFrameTime.reset();
+    mIsInFrame = false;
+
+    const int stillFrames = MovieClip::framesUntilPlayheadsChange();
+    // What has come onto the stage in this frame starts to move in the next.
+    const bool mayRest = !mStaysAwake && mRestAnswers >= mFrameListenerCount && !isPolling() &&
+                         stillFrames > 1 && arrivals == DisplayObject::arrivals() && !mExitCode;
+    if (!mayRest) return;
+    const double until = std::min(
+        {mRestTime, slotTime(mLastSlot) + LONGEST_REST_MS, mHost.now() + mMixer->millisecondsToNextEnd()});
+    // The first frame of the grid at or after that time.
+    double wake = slotAt(until);
+    if (slotTime(wake) < until - 1e-6) ++wake;
+    wake = std::min({wake, mLastSlot + stillFrames, mWakeSlotLimit});
+    if (wake <= mLastSlot + 1) return;
+    mIsResting = true;
+    mWakeSlot = wake;
+    mNextFrameTime = slotTime(wake);
+}
+
+void Runtime::endRest() {
+    if (!std::exchange(mIsResting, false)) return;
+    // In a turn, a frame that is due now runs after the turn's events, as it would have without the rest.
+    // What comes from outside a turn comes after the frames of its time.
+    double slot = slotAt(mHost.now());
+    if (mIsInTurn && slotTime(slot) >= mHost.now()) --slot;
+    if (slot > mLastSlot) runFrame(slot);
+    mNextFrameTime = slotTime(mLastSlot + 1);
+}
+
+double Runtime::slotTime(double slot) const {
+    return slot * 1000 / mStage->frameRate();
+}
+
+double Runtime::slotAt(double time) const {
+    constexpr double ROUNDING = 1e-6;
+    return std::floor(time * mStage->frameRate() / 1000 + ROUNDING);
 }
 
 void Runtime::scheduleNextFrame() {
-    // Frames keep to a fixed grid, so the rate does not drift; those that a stall has missed are dropped.
-    constexpr double ROUNDING = 1e-6;
-    const double next = std::floor(mHost.now() * mStage->frameRate() / 1000 + ROUNDING) + 1;
-    mNextFrameTime = next * 1000 / mStage->frameRate();
+    mNextFrameTime = slotTime(slotAt(mHost.now()) + 1);
 }
 
 void Runtime::quit(int exitCode) {

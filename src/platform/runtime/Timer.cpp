@@ -8,7 +8,7 @@
 namespace platform {
 
 std::int64_t getTimer() {
-    return Runtime::exists() ? static_cast<std::int64_t>(Runtime::current().host().now()) : 0;
+    return Runtime::exists() ? static_cast<std::int64_t>(Runtime::current().now()) : 0;
 }
 
 double getEpochTime() {

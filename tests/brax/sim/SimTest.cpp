@@ -117,7 +117,11 @@ TEST_F(EnterFrameClockTest, DropsOverlongFramesAndTimeSpentStopped) {
 
 TEST_F(EnterFrameClockTest, LogsTheMeanTimeOfItsUpdates) {
     EnterFrameClock clock(&stage);
-    clock.addObject(make<Probe>([this](TimeSpan&) { host.stall(5); }));
+    // A member that moves on at every update, so that the loop does not rest.
+    clock.addObject(make<Probe>([this](TimeSpan&) {
+        Clock::needUpdateWithin(0);
+        host.stall(5);
+    }));
     clock.setTrackPerformance(true);
     clock.start();
     tests::LogRecorder log;

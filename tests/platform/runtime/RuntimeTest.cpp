@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "platform/audio/Sound.hpp"
 #include "platform/core/Parking.hpp"
+#include "platform/input/Keyboard.hpp"
+#include "platform/input/KeyboardEvent.hpp"
 #include "platform/runtime/Easing.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "support/Errors.hpp"
+#include "support/Sounds.hpp"
 #include "support/TestRuntime.hpp"
 
 namespace platform {
@@ -23,6 +27,53 @@ TEST_F(Loop, RunsSixtyFramesASecondAndDropsThoseThatAStallMissed) {
     host.stall(5000);
     host.runFor(0);
     EXPECT_EQ(frames, 36'001);
+}
+
+TEST_F(Loop, AtRestItSleepsUntilTheFrameThatIsAskedForAndTakesInputAtOnce) {
+    std::string log;
+    bool isMoving = false;
+    stage.addEventListener(Event::ENTER_FRAME, this, [&] {
+        log += std::to_string(getTimer()) + " ";
+        if (!isMoving) runtime.restUntil(getTimer() + 200.0);
+    });
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, this, [&] {
+        log += "key ";
+        isMoving = true;
+    });
+    host.runFor(1000);
+    EXPECT_EQ(log, "16 216 416 616 816 ");
+    EXPECT_LE(runtime.turnCount(), 6);
+
+    // The frame that was put off comes first, with its own time; the key's frame follows at the frame rate.
+    host.pressKey(Keyboard::SPACE);
+    host.runFor(40);
+    EXPECT_EQ(log, "16 216 416 616 816 1000 key 1016 1033 ");
+}
+
+TEST_F(Loop, AtRestAListenerThatSaysNothingOrTheEndOfASoundStillHasItsFrame) {
+    int frames = 0;
+    stage.addEventListener(Event::ENTER_FRAME, this, [&] {
+        ++frames;
+        runtime.restUntil(getTimer() + 1e9);
+    });
+    host.runFor(2000);
+    EXPECT_EQ(frames, 2000 / Runtime::LONGEST_REST_MS);
+
+    double toldAt = 0;
+    const auto channel = Sound("tone", tests::toneFile(100)).play();
+    channel->addEventListener(Event::SOUND_COMPLETE, this, [&] { toldAt = runtime.now(); });
+    host.runFor(400);
+    EXPECT_GE(toldAt, 2100);
+    EXPECT_LE(toldAt, 2100 + Runtime::FRAME_MS);
+
+    runtime.handle([&] {
+        const auto sprite = make<Sprite>();
+        stage.addChild(sprite);
+        sprite->addEventListener(Event::ENTER_FRAME, this, [] {});
+    });
+    frames = 0;
+    host.runFor(1000);
+    EXPECT_EQ(frames, 60);
 }
 
 TEST_F(Loop, TasksRunInOrderAndEndWithTheirOwner) {

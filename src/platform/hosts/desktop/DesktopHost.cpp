@@ -71,15 +71,19 @@ void DesktopHost::waitUntil(double time) {
     for (bool more = SDL_WaitEventTimeout(&event, timeout); more; more = SDL_PollEvent(&event))
         mRuntime->handle([&] { deliver(event); });
     mSpeaker->keepTime(now());
-    mRuntime->handle([this] { mDialogs.poll(); });
+    if (mDialogs.isBusy()) mRuntime->handle([this] { mDialogs.poll(); });
 }
 
 void DesktopHost::present() {
     mWindow.setFullScreen(mRuntime->stage().fullScreen);
     mWindow.setCursor(mRuntime->input().cursor());
     updateTextInput();
-    if (!mRuntime->isMinimised()) mWindow.paint(mRuntime->stage());
+    if (!mRuntime->isMinimised()) mWindow.paint(mRuntime->stage(), mRuntime->framesPassed());
     mSpeaker->open();
+    // An open dialog is looked at on every turn, and what the window has still to show needs its frame.
+    if (mDialogs.isBusy()) return mRuntime->keepAwake();
+    if (const auto frames = mWindow.framesUntilChange(); frames && !mRuntime->isMinimised())
+        mRuntime->wakeWithinFrames(static_cast<int>(std::min<std::int64_t>(*frames, 1 << 20)));
 }
 
 void DesktopHost::waitUntilErrorsAreRead() {

@@ -23,6 +23,8 @@ public:
 
     void showError(const std::string& message);
     bool showsError() const { return !mErrorBoxes.empty(); }
+    /// Whether a dialog is open or an answer is due.
+    bool isBusy() const { return mFileDialog || !mDue.empty() || !mErrorBoxes.empty(); }
 
     /// Notices the dialogs that have closed, and gives the next answer that is due.
     void poll();

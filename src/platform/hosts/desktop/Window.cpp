@@ -54,7 +54,7 @@ void Window::reportSize(Stage& stage) {
     stage.setWindowSize(width, height);
 }
 
-void Window::paint(const Stage& stage) {
+void Window::paint(const Stage& stage, int frames) {
     SDL_Surface* screen = SDL_GetWindowSurface(mWindow.get());
     if (!screen) return;
     SDL_Surface& canvas = canvasFor(*screen);
@@ -65,7 +65,7 @@ void Window::paint(const Stage& stage) {
     // If a damaged drawing makes this throw, the rest has been painted, and is shown with the next frame.
     const bool showAll = std::exchange(mShowAll, true);
     mChanged.clear();
-    for (const PixelRect& rect : mRenderer.render(stage, pixels, 1.0 * canvas.w / width))
+    for (const PixelRect& rect : mRenderer.render(stage, pixels, 1.0 * canvas.w / width, frames))
         mChanged.push_back({rect.x, rect.y, rect.width, rect.height});
     mShowAll = false;
     if (showAll) mChanged = {{0, 0, canvas.w, canvas.h}};

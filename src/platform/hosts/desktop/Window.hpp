@@ -15,7 +15,10 @@ public:
 
     /// Tells the stage the window's size. Resizing has lost the pixels.
     void reportSize(Stage& stage);
-    void paint(const Stage& stage);
+    /// `frames` have passed since the last paint.
+    void paint(const Stage& stage, int frames = 1);
+    /// In how many frames another `paint` of the same stage would show something new; none if never.
+    std::optional<std::int64_t> framesUntilChange() const { return mRenderer.framesUntilChange(); }
     /// The next `paint` shows the whole picture, as after the window was covered.
     void showAllAgain() { mShowAll = true; }
 

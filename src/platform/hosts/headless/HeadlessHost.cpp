@@ -31,8 +31,12 @@ void HeadlessHost::runFor(double milliseconds) {
 }
 
 void HeadlessHost::runFrames(int count) {
-    const std::uint64_t last = runtime().frameCount() + std::max(count, 0);
-    while (runtime().frameCount() < last && !runtime().exitCode()) runtime().turn();
+    const double end = runtime().timeOfFrame(std::max(count, 0));
+    while (runtime().lastFrameTime() < end - 1e-6 && !runtime().exitCode()) {
+        // The loop rests through that frame: it runs late, so that what it shows is there to be looked at.
+        if (mNow >= end) return runtime().handle([] {});
+        runtime().turn(end);
+    }
 }
 
 bool HeadlessHost::runUntil(const std::function<bool()>& condition, double limitMs) {

@@ -32,6 +32,7 @@ public:
     // Time. Each of these ends early when the runtime quits.
     /// Runs all that is due in that time. `runFor(0)` delivers what has been posted.
     void runFor(double milliseconds);
+    /// Lets that many frames of the grid pass, whether or not the loop rests through them.
     void runFrames(int count);
     /// False when the condition is still not met after `limitMs` of the host's time.
     bool runUntil(const std::function<bool()>& condition, double limitMs = 60'000);

@@ -15,6 +15,9 @@ const Bitmap& HeadlessHost::paint() {
 
 void HeadlessHost::present() {
     if (onPresent) onPresent();
+    // A renderer that paints each frame still has frames to show after a motion; it counts its paints.
+    if (!onPresent || !mRenderer) return;
+    if (const auto frames = mRenderer->framesUntilChange()) runtime().keepAwake();
 }
 
 Bitmap HeadlessHost::screenshot() const {

@@ -4,6 +4,7 @@
 #include "brax/content/ContentManager.hpp"
 #include "brax/display/DisplayUtils.hpp"
 #include "brax/math/MathUtils.hpp"
+#include "brax/sim/Clock.hpp"
 #include "zolt/VideDozadIduvura.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/ZoltTracker.hpp"
@@ -48,6 +49,8 @@ void FlamMinigameCtrl::update(brax::TimeSpan& dt) {
     RoomDialog::update(dt);
     if (mIsWon || isCovered()) return;
     if (std::exchange(mWinIsDue, false)) checkForWin();
+    // The molecules drift by a step at every update.
+    brax::Clock::needUpdateWithin(0);
     moveEverything();
     joinNeighbours();
 }
