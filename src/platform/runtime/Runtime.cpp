@@ -214,7 +214,10 @@ void Runtime::endRest() {
     // What comes from outside a turn comes after the frames of its time.
     double slot = slotAt(mHost.now());
     if (mIsInTurn && slotTime(slot) >= mHost.now()) --slot;
-    if (slot > mLastSlot) runFrame(slot);
+    if (slot > mLastSlot && !mExitCode) runFrame(slot);
+    // That frame may have chosen to rest again, but what comes now may change anything: the loop stays awake
+    // until the next frame decides, however long the event takes.
+    mIsResting = false;
     mNextFrameTime = slotTime(mLastSlot + 1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/input/KeyboardEvent.hpp"
 #include "platform/runtime/Easing.hpp"
 #include "platform/runtime/Timer.hpp"
+#include "support/Art.hpp"
 #include "support/Errors.hpp"
 #include "support/Sounds.hpp"
 #include "support/TestRuntime.hpp"
@@ -74,6 +75,65 @@ TEST_F(Loop, AtRestAListenerThatSaysNothingOrTheEndOfASoundStillHasItsFrame) {
     frames = 0;
     host.runFor(1000);
     EXPECT_EQ(frames, 60);
+}
+
+/// A key during a rest starts a plain clip of 20 frames that stops on its fifth, and its handler takes 150
+/// ms, as building a screen does; a second key quits. Gives when the stop ran and where the clip stands,
+/// whether the loop still rested right after the first key, and how many frames ran after the quit, whose
+/// handler is as slow.
+struct SlowKey {
+    std::string stops;
+    int frame = 0;
+    bool restsAfterKey = false;
+    int framesAfterQuit = 0;
+};
+
+SlowKey pressASlowKey(bool mayRest) {
+    SlowKey seen;
+    bool hasQuit = false;
+    {
+        tests::TestRuntime loop;
+        const auto clip = tests::makeArt("Clip", R"(<symbol name="Clip" frames="20"/>)");
+        clip->stop();
+        clip->addFrameScript(5, [&] {
+            clip->stop();
+            seen.stops += std::to_string(getTimer()) + " ";
+        });
+        loop.stage.addChild(clip);
+        loop.stage.addEventListener(Event::ENTER_FRAME, &loop, [&] {
+            if (hasQuit) ++seen.framesAfterQuit;
+            if (mayRest) loop.runtime.restUntil(getTimer() + 200.0);
+        });
+        loop.host.onPresent = [&] { seen.framesAfterQuit += hasQuit; };
+        loop.stage.addEventListener(KeyboardEvent::KEY_DOWN, &loop, [&](const KeyboardEvent& key) {
+            if (key.keyCode == 'Q') {
+                loop.runtime.quit();
+                hasQuit = true;
+            } else {
+                clip->play();
+            }
+            loop.host.stall(150);
+        });
+        loop.host.runFor(1000);
+        loop.host.pressKey(Keyboard::SPACE);
+        seen.restsAfterKey = loop.runtime.isResting();
+        loop.host.runFor(500);
+        seen.frame = clip->currentFrame();
+        loop.host.pressKey('Q');
+    }
+    return seen;
+}
+
+TEST(LoopAfterARest, TheFrameAfterASlowHandlerRunsEveryActionAndNoneRunsAfterTheQuit) {
+    const SlowKey awake = pressASlowKey(false);
+    const SlowKey resting = pressASlowKey(true);
+    EXPECT_EQ(awake.stops, "1200 ");
+    EXPECT_EQ(awake.frame, 5);
+    EXPECT_EQ(resting.stops, awake.stops);
+    EXPECT_EQ(resting.frame, 5);
+    EXPECT_FALSE(resting.restsAfterKey);
+    EXPECT_EQ(awake.framesAfterQuit, 0);
+    EXPECT_EQ(resting.framesAfterQuit, 0);
 }
 
 TEST_F(Loop, TasksRunInOrderAndEndWithTheirOwner) {
