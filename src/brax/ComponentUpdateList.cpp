@@ -1,12 +1,16 @@
 #include "brax/ComponentUpdateList.hpp"
 
 #include "brax/IDrawableGameComponent.hpp"
+#include "brax/sim/Clock.hpp"
 
 namespace brax {
 
 void ComponentUpdateList::update(TimeSpan& dt) {
     runPass([&](IUpdateable& member) {
-        if (static_cast<IGameComponent&>(member).enabled()) member.update(dt);
+        if (static_cast<IGameComponent&>(member).enabled())
+            member.update(dt);
+        else
+            Clock::needNoUpdate();
     });
 }
 

@@ -52,7 +52,8 @@ void Game::dispose() {
 }
 
 void Game::update(TimeSpan& dt) {
-    if (mComponents) mComponents->update(dt);
+    if (!mComponents) return Clock::needNoUpdate();
+    mComponents->update(dt);
     // A component may have disposed the game.
     if (mComponents) mComponents->draw();
 }

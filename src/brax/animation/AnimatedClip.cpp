@@ -91,13 +91,21 @@ void AnimatedClip::prevFrame() {
 }
 
 void AnimatedClip::update(TimeSpan& dt) {
-    if (!mIsPlaying) return;
+    if (!mIsPlaying) return Clock::needNoUpdate();
     if (const platform::Stage* root = mFpsSet ? nullptr : stage(); root && root->frameRate() != mFps)
         applyRate(root->frameRate());
-    if (!mFrameAlarm) return;
+    if (!mFrameAlarm) return Clock::needNoUpdate();
     const platform::OwnerRef self(this);
+    mIsStepping = true;
     mFrameAlarm->update(dt);
-    if (self.isAlive() && mIsPlaying) Clock::needUpdateWithin(mFrameAlarm->clockTimeToTrigger(quietSteps()));
+    if (!self.isAlive()) return;
+    mIsStepping = false;
+    askForNextStep();
+}
+
+void AnimatedClip::askForNextStep() const {
+    if (!mIsPlaying || !mFrameAlarm) return Clock::needNoUpdate();
+    Clock::needUpdateWithin(mFrameAlarm->clockTimeToTrigger(quietSteps()));
 }
 
 unsigned AnimatedClip::quietSteps() const {
@@ -139,6 +147,8 @@ void AnimatedClip::moveAndReport(Frame frame) {
     moveTo(frame);
     checkLabel();
     checkFrame();
+    // A clip that goes on from elsewhere may step sooner than its own update asked for.
+    if (mIsPlaying && !mIsStepping) askForNextStep();
 }
 
 void AnimatedClip::checkLabel() {

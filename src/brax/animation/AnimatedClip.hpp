@@ -88,6 +88,8 @@ private:
     void applyRate(double fps);
     /// How many of the next steps land on frames that look the same and run and report nothing.
     unsigned quietSteps() const;
+    /// Tells the clock when the next step that shows or reports something is due.
+    void askForNextStep() const;
     void step();
     void moveAndReport(Frame frame);
     void checkLabel();
@@ -102,6 +104,8 @@ private:
     bool mForward;
     bool mLooping;
     bool mIsPlaying = true;
+    /// While its own alarm steps it: the update asks once, when the steps are over.
+    bool mIsStepping = false;
     bool mMonitorLabels = true;
     bool mMonitorFrames = true;
     int mStartFrame = 1;

@@ -56,12 +56,15 @@ void ValueTween::play() {
 }
 
 void ValueTween::update(TimeSpan& dt) {
-    if (!mIsPlaying) return;
+    if (!mIsPlaying) return Clock::needNoUpdate();
     // Owners drop their tween in its `onFinished`.
     const auto self = weak_from_this().lock();
     const bool tracing = mTracing;
     setTime(mTime + dt.totalSeconds());
-    if (mIsPlaying) Clock::needUpdateWithin(0);
+    if (mIsPlaying)
+        Clock::needUpdateWithin(0);
+    else
+        Clock::needNoUpdate();
     if (tracing) trace(toString());
 }
 

@@ -22,7 +22,7 @@ void Alarm::reset() {
 }
 
 void Alarm::update(TimeSpan& dt) {
-    if (!mActive || mExpired) return;
+    if (!mActive || mExpired) return Clock::needNoUpdate();
 
     const platform::OwnerRef self(this);
     const double period = std::max(mDelay.totalMilliseconds(), 0.0);
@@ -42,6 +42,7 @@ void Alarm::update(TimeSpan& dt) {
                              "Unsigned integer overflow detected");
     if (isLimited() && mTriggersRemaining == 0) {
         mExpired = true;
+        Clock::needNoUpdate();
         expire();
     } else {
         const std::uint64_t update = Clock::updateCount();

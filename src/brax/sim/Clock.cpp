@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "brax/diagnostics/Diagnostics.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 namespace brax {
 
@@ -12,8 +13,21 @@ void Clock::setTimeScale(double scale) {
     mTimeScale = scale;
 }
 
+void Clock::needUpdateWithin(double milliseconds) {
+    ++sAnswers;
+    sUpdateDue = std::min(sUpdateDue, milliseconds);
+    // Too late for the root clock's answer to the loop, as for a clip that a roll-over starts.
+    if (!sIsInRootUpdate && milliseconds < std::numeric_limits<double>::infinity() &&
+        platform::Runtime::exists())
+        platform::Runtime::current().keepAwake();
+}
+
+void Clock::needNoUpdate() {
+    needUpdateWithin(std::numeric_limits<double>::infinity());
+}
+
 void Clock::update(TimeSpan& dt) {
-    if (!mRunning) return;
+    if (!mRunning) return needNoUpdate();
     mElapsedTime.accrue(dt.scale(mTimeScale));
     // What the members need is in this clock's time.
     const double outerDue = std::exchange(sUpdateDue, std::numeric_limits<double>::infinity());
@@ -22,6 +36,7 @@ void Clock::update(TimeSpan& dt) {
 }
 
 void Clock::beginUpdate() {
+    sIsInRootUpdate = true;
     sUpdateDue = std::numeric_limits<double>::infinity();
     ++sUpdateCount;
 }

@@ -11,12 +11,19 @@ namespace brax {
 /// Hands the frame time on to its subscribers, scaled, while it runs. It starts stopped.
 ///
 /// So that the loop may rest, what it updates tells it how soon the next update matters to it: an alarm
-/// when it triggers next, and whatever moves on at every update (a tween, say) with 0. What says nothing
-/// is taken to wait for an event.
+/// when it triggers next, whatever moves on at every update (a tween, say) with 0, and what waits for an
+/// event with `needNoUpdate`. A member of an update list whose update says nothing, itself or through what
+/// it updates, is taken to move on at every update.
 class Clock : public Object, public IUpdateable, public IDisposable {
 public:
     /// In an update: the caller needs the next one within that many milliseconds of the updating clock.
-    static void needUpdateWithin(double milliseconds) { sUpdateDue = std::min(sUpdateDue, milliseconds); }
+    /// Anywhere else in a frame, as after the clock's update, the next frame comes at the frame rate, and its
+    /// update asks again.
+    static void needUpdateWithin(double milliseconds);
+    /// In an update: the caller waits for an event before it needs another.
+    static void needNoUpdate();
+    /// How many times updates have said what they need, so that a list can tell a member that said nothing.
+    static std::uint64_t answerCount() { return sAnswers; }
     /// Counts the root clock's updates, so that what is updated more than once in one can tell.
     static std::uint64_t updateCount() { return sUpdateCount; }
 
@@ -48,12 +55,16 @@ public:
 
 protected:
     bool tracksPerformance() const { return mTrackPerf; }
-    /// For the root clock: begins an update and its count of what is due; gives how soon the next is.
+    /// For the root clock: begins an update and its count of what is due, and ends it; `updateDue` gives how
+    /// soon the next is.
     static void beginUpdate();
+    static void endUpdate() { sIsInRootUpdate = false; }
     static double updateDue() { return sUpdateDue; }
 
 private:
     static inline double sUpdateDue = 0;
+    static inline std::uint64_t sAnswers = 0;
+    static inline bool sIsInRootUpdate = false;
     static inline std::uint64_t sUpdateCount = 0;
 
     TimeSpan mElapsedTime;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "brax/diagnostics/Logger.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Timer.hpp"
 
@@ -54,7 +55,10 @@ void EnterFrameClock::onEnterFrame() {
 
     const platform::OwnerRef self(this);
     beginUpdate();
-    update(frameTime);
+    {
+        const platform::ScopeExit end([] { endUpdate(); });
+        update(frameTime);
+    }
     if (!self.isAlive()) return;
     // The time of a frame is counted in whole milliseconds.
     runtime.restUntil(now + std::ceil(updateDue()));

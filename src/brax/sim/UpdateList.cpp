@@ -65,12 +65,17 @@ void UpdateList::walk(void (*visit)(IUpdateable&, void*), void* context) {
 
     mUpdating = true;
     mPtr = static_cast<int>(mStorage.size());
+    // An empty list waits for an event.
+    Clock::needNoUpdate();
     while (self.isAlive() && mPtr > 0) {
         const Member& member = mStorage[--mPtr];
-        if (const auto pinned = member.mOwned ? member.mOwned : member.mLife.pin())
+        if (const auto pinned = member.mOwned ? member.mOwned : member.mLife.pin()) {
+            const std::uint64_t answers = Clock::answerCount();
             visit(*member.mTarget, context);
-        else
+            if (Clock::answerCount() == answers) Clock::needUpdateWithin(0);
+        } else {
             removeAt(mPtr);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include "brax/animation/AnimatedClip.hpp"
 #include "brax/animation/ValueTween.hpp"
 #include "brax/sim/EnterFrameClock.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/input/MouseEvent.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "support/Art.hpp"
 #include "support/TestRuntime.hpp"
@@ -76,6 +79,91 @@ TEST(Rest, ClipsStepAtTheirSpeedWhileTheLoopSleepsBetweenTheStepsThatShowOrRepor
     const Played quietResting = playTwoClips(quiet, false);
     EXPECT_EQ(quietResting.labels, quietAwake.labels);
     EXPECT_LE(quietResting.frames, quietAwake.frames / 6);
+}
+
+/// A clip of eight frames at 10 a second, labelled on its first and fifth, on a root clock whose update then
+/// runs `afterClip`; unless `keepAwake`, the loop may rest. It reports when it entered which label.
+struct ClipOnAClock {
+    ClipOnAClock(bool keepAwake, std::function<void()> afterClip) : afterClip(std::move(afterClip)) {
+        registerArtClasses();
+        clip = tests::makeArt<AnimatedClip>("Clip", R"(<symbol name="Clip" class="AnimatedClip" frames="8">
+            <label name="a" frame="1"/><label name="b" frame="5"/></symbol>)");
+        clip->setFps(10);
+        clip->stop();
+        clip->addChild(make<platform::Shape>(platform::Rectangle{0, 0, 100, 100}));
+        clip->onEnterLabel.addDelegate(&loop, [this](AnimatedClip*, const std::string& label) {
+            labels += fmt::format("{}:{} ", platform::getTimer(), label);
+        });
+        loop.stage.addChild(clip);
+        // The list updates its last member first.
+        clock->addObject(make<Watcher>([this](TimeSpan&) { this->afterClip(); }));
+        clock->addObject(make<Watcher>([this](TimeSpan& dt) { clip->update(dt); }));
+        clock->start();
+        if (keepAwake) loop.stage.addEventListener(platform::Event::ENTER_FRAME, &loop, [] {});
+    }
+
+    tests::TestRuntime loop;
+    Ref<AnimatedClip> clip;
+    std::string labels;
+    std::function<void()> afterClip;
+    Ref<EnterFrameClock> clock = make<EnterFrameClock>(&loop.stage, 1000, true);
+};
+
+TEST(Rest, AClipThatStartsOrJumpsAfterTheClocksUpdateStepsAtItsSpeed) {
+    // The pointer rests where a task then brings the clip, and the roll-over that the frame sends starts it.
+    const auto rollOver = [](bool keepAwake) {
+        ClipOnAClock run(keepAwake, [] {});
+        run.clip->setX(500);
+        run.clip->addEventListener(platform::MouseEvent::ROLL_OVER, &run.loop,
+                                   [&] { run.clip->playFrom(2); });
+        run.loop.host.movePointer({50, 50});
+        run.loop.runtime.postAfter(1000, &run.loop, [&] { run.clip->setX(0); });
+        run.loop.host.runFor(2000);
+        return run.labels;
+    };
+    EXPECT_EQ(rollOver(true), "1000:a 1300:b 1700:a ");
+    EXPECT_EQ(rollOver(false), rollOver(true));
+
+    // A playing clip is sent elsewhere after its own update: it is one step from its label then.
+    const auto restart = [](bool keepAwake) {
+        int updates = 0;
+        ClipOnAClock* run = nullptr;
+        ClipOnAClock made(keepAwake, [&] {
+            if (++updates == 30) run->clip->playFrom(4);
+        });
+        run = &made;
+        made.clip->play();
+        made.loop.host.runFor(1500);
+        return made.labels;
+    };
+    EXPECT_EQ(restart(true), "100:a 400:b 500:a 600:b 1000:a 1400:b ");
+    EXPECT_EQ(restart(false), restart(true));
+}
+
+TEST(Rest, AMemberThatSaysNothingIsUpdatedAtEveryFrameAndOneThatWaitsSaysSo) {
+    tests::TestRuntime loop;
+    int updates = 0;
+    const auto clock = make<EnterFrameClock>(&loop.stage, 1000, true);
+    // It moves on at every update, without a word.
+    clock->addObject(make<Watcher>([&](TimeSpan&) { ++updates; }));
+    clock->start();
+    loop.host.runFor(1000);
+    EXPECT_EQ(updates, 60);
+
+    // What waits for an event, a stopped clip, an empty list, a stopped clock, lets the loop rest.
+    clock->clear();
+    const auto stopped = make<AnimatedClip>();
+    loop.stage.addChild(stopped);
+    stopped->stop();
+    clock->addObject(make<Watcher>([&](TimeSpan& dt) {
+        ++updates;
+        stopped->update(dt);
+    }));
+    clock->addObject(make<UpdateList>());
+    clock->addObject(make<Clock>());
+    updates = 0;
+    loop.host.runFor(1000);
+    EXPECT_LE(updates, 1000 / platform::Runtime::LONGEST_REST_MS + 1);
 }
 
 TEST(Rest, ATweenKeepsTheLoopAwakeUntilItEnds) {

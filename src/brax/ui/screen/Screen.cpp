@@ -1,6 +1,7 @@
 #include "brax/ui/screen/Screen.hpp"
 
 #include "brax/diagnostics/Diagnostics.hpp"
+#include "brax/sim/Clock.hpp"
 #include "brax/ui/screen/ScreenManager.hpp"
 
 namespace brax {
@@ -23,6 +24,11 @@ void Screen::update(TimeSpan& dt) {
         if (mScreenState != TRANSITION_ON && mScreenState != ACTIVE) startShowing();
         if (mScreenState == TRANSITION_ON && updateTransition(dt)) finishShowing();
     }
+    // A transition that goes on moves at every update; a screen that stands waits for what it shows.
+    if (mScreenState == TRANSITION_ON || mScreenState == TRANSITION_OFF)
+        Clock::needUpdateWithin(0);
+    else
+        Clock::needNoUpdate();
 }
 
 void Screen::exit() {
