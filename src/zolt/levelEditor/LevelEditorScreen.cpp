@@ -89,8 +89,7 @@ void LevelEditorScreen::clearLevel() {
 
 void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
     // Ending the floor phase drops the new floor and brings the erased floor back.
-    if (name == Tools::FLOOR && !isOn &&
-        (!mTools->floor->current.isEmpty() || !mTools->floor->erased.isEmpty())) {
+    if (name == Tools::FLOOR && !isOn && mTools->floor->waits()) {
         button->setIsOn(true);
         return ask("Are you sure?  The floor that is not confirmed will be lost!", [this] {
             hud().turnOffAllButtons();
