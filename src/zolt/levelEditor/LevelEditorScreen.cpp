@@ -125,7 +125,9 @@ void LevelEditorScreen::switchEraser(bool on) {
     if (on) {
         mTools->eraser->updateModesSelected(hud().getBtnsSelected());
         mTools->eraser->activate();
-        if (EditorHudCtrl::OUT_OF_SWITCHES) hud().tempEnableSwitchBtn();
+        // While the floor waits the other tools are off, or a Cancel could give back a colour or a cell
+        // that something else took meanwhile.
+        if (EditorHudCtrl::OUT_OF_SWITCHES && !isFloorPhase()) hud().tempEnableSwitchBtn();
         mTools->eraser->setInnerWalls();
     } else {
         if (EditorHudCtrl::OUT_OF_SWITCHES) hud().disableSwitchBtn();
@@ -186,6 +188,10 @@ void LevelEditorScreen::onCancelFloor() {
 void LevelEditorScreen::endEraser() {
     mTools->eraser->deactivate();
     hud().eraserBtn().setIsOn(false);
+}
+
+bool LevelEditorScreen::isFloorPhase() const {
+    return mCurrentTool == mTools->floor.get() && mCurrentButton->isOn();
 }
 
 bool LevelEditorScreen::hasUnsavedChanges() const {

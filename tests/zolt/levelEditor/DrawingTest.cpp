@@ -414,5 +414,23 @@ TEST_F(WaitingFloor, ErasedFloorIsConfirmedBeforeTheLevelIsSaved) {
                              HasSubstr("TileWallVertical_4_0_7_outer_280_0_left")));
 }
 
+TEST_F(WaitingFloor, NoToolPlacesWhileTheFloorWaits) {
+    editor.press("switch_mc");
+    for (int i = 0; i < 7; ++i) {
+        editor.click({i, 0});
+        editor.chooseColor(i);
+    }
+    const auto switches = entries("flameSwitch");
+    // The switch of the first colour goes with its floor, which Cancel brings back with it.
+    eraseFloor({{0, 0}});
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+    host.click(editor.button("switch_mc"));
+    editor.click({1, 1});
+    EXPECT_EQ(editor.findInPanel("swatches_mc"), nullptr);
+    editor.cancelFloor();
+    EXPECT_THAT(entries("flameSwitch"), UnorderedElementsAreArray(switches));
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+}
+
 } // namespace
 } // namespace tests
