@@ -432,5 +432,15 @@ TEST_F(WaitingFloor, NoToolPlacesWhileTheFloorWaits) {
     EXPECT_FALSE(editor.button("switch_mc").enabled());
 }
 
+TEST_F(WaitingFloor, ConfirmKeepsAWallOnlyBetweenTwoFloorSquares) {
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({3, 1});
+    editor.clickTopEdge({5, 1});
+    editor.clickLeftEdge({6, 1});
+    eraseFloor({{2, 1}, {5, 0}});
+    editor.confirmFloor();
+    EXPECT_THAT(entries("inner"), ElementsAre("TileWallVertical_6_1_6_inner_420_70_left"));
+}
+
 } // namespace
 } // namespace tests

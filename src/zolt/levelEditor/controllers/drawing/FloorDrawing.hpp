@@ -20,7 +20,7 @@ public:
     bool waits() const { return !current.isEmpty() || !erased.isEmpty(); }
     void deactivate() override;
 
-    /// Also drops the inner walls of cells that have no floor.
+    /// Also drops the inner walls that no longer stand between two floor squares.
     void confirmFloor();
     void cancelFloor();
     void reAddErased();
