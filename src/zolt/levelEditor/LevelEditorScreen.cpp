@@ -89,8 +89,7 @@ void LevelEditorScreen::clearLevel() {
 
 void LevelEditorScreen::onToolSelected(const std::string& name, brax::ToggleButton* button, bool isOn) {
     // Ending the floor phase drops the new floor and brings the erased floor back.
-    if (name == Tools::FLOOR && !isOn &&
-        (!mTools->floor->current.isEmpty() || !mTools->floor->erased.isEmpty())) {
+    if (name == Tools::FLOOR && !isOn && mTools->floor->waits()) {
         button->setIsOn(true);
         return ask("Are you sure?  The floor that is not confirmed will be lost!", [this] {
             hud().turnOffAllButtons();
@@ -126,7 +125,9 @@ void LevelEditorScreen::switchEraser(bool on) {
     if (on) {
         mTools->eraser->updateModesSelected(hud().getBtnsSelected());
         mTools->eraser->activate();
-        if (EditorHudCtrl::OUT_OF_SWITCHES) hud().tempEnableSwitchBtn();
+        // While the floor waits the other tools are off, or a Cancel could give back a colour or a cell
+        // that something else took meanwhile.
+        if (EditorHudCtrl::OUT_OF_SWITCHES && !isFloorPhase()) hud().tempEnableSwitchBtn();
         mTools->eraser->setInnerWalls();
     } else {
         if (EditorHudCtrl::OUT_OF_SWITCHES) hud().disableSwitchBtn();
@@ -187,6 +188,10 @@ void LevelEditorScreen::onCancelFloor() {
 void LevelEditorScreen::endEraser() {
     mTools->eraser->deactivate();
     hud().eraserBtn().setIsOn(false);
+}
+
+bool LevelEditorScreen::isFloorPhase() const {
+    return mCurrentTool == mTools->floor.get() && mCurrentButton->isOn();
 }
 
 bool LevelEditorScreen::hasUnsavedChanges() const {

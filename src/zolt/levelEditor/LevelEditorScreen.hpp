@@ -59,6 +59,8 @@ private:
     void chooseSwitchesToErase(brax::ToggleButton& button, bool isOn);
     void onConfirmFloor();
     void onCancelFloor();
+    /// From the floor button turned on until the floor is confirmed or cancelled.
+    bool isFloorPhase() const;
     void endEraser();
     /// By the floor button.
     void endFloorPhase();

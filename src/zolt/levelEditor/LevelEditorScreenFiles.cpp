@@ -16,7 +16,7 @@ std::string LevelEditorScreen::generateLevelString() const {
 
 void LevelEditorScreen::onSave() {
     if (mTools->flameSwitch->dropUncoloured()) closeColorSwatchPanel();
-    if (!mTools->floor->current.isEmpty()) return showNotice("Must confirm outer walls before saving!");
+    if (mTools->floor->waits()) return showNotice("Must confirm outer walls before saving!");
     if (mTools->portal->getConfirmedList().isEmpty() || mTools->avatar->getConfirmedList().isEmpty())
         return showNotice("Must set start and end points before saving!");
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "brax/io/KeyCodes.hpp"
 #include "platform/io/Files.hpp"
 #include "zolt/levelEditor/EditorTest.hpp"
@@ -375,6 +377,69 @@ TEST_F(Drawing, APassedOverColourPanelSpoilsNothing) {
     EXPECT_THAT(entries("burner"), AllOf(SizeIs(3), Each(EndsWith("_-1"))));
     editor.click({0, 0});
     EXPECT_TRUE(editor.swatch(4).enabled());
+}
+
+/// A room that can be saved, in which floor is erased and waits for Confirm or Cancel.
+class WaitingFloor : public EditorTest {
+protected:
+    WaitingFloor() {
+        makeRoom(8, 3);
+        editor.place("start_mc", {0, 2});
+        editor.place("exit_mc", {7, 2});
+    }
+
+    void eraseFloor(const std::vector<tools::EditorPlayer::Cell>& cells) {
+        editor.press("floor_mc");
+        editor.press("eraser_mc");
+        for (const auto cell : cells) editor.click(cell);
+    }
+};
+
+TEST_F(WaitingFloor, ErasedFloorIsConfirmedBeforeTheLevelIsSaved) {
+    eraseFloor({{3, 1}, {3, 0}});
+    editor.press("export_btn");
+    EXPECT_EQ(editor.message(), "Must confirm outer walls before saving!");
+    EXPECT_THAT(host.fileDialogs(), IsEmpty());
+    editor.answer("okBtn_mc");
+
+    editor.confirmFloor();
+    editor.save(folder.path() / "holed.zlv");
+    const std::string saved = platform::readFile(folder.path() / "holed.zlv");
+    for (const std::string& text : platform::split(saved, ";")) {
+        const zolt::LevelEntry wall(text);
+        if (wall.type() != "outer") continue;
+        EXPECT_THAT(saved, HasSubstr(fmt::format("TileFloor_{}_{}_", wall.gridX(), wall.gridY()))) << text;
+    }
+    EXPECT_THAT(saved, AllOf(HasSubstr("TileWallVertical_2_1_7_outer_210_70_right"),
+                             HasSubstr("TileWallVertical_4_0_7_outer_280_0_left")));
+}
+
+TEST_F(WaitingFloor, NoToolPlacesWhileTheFloorWaits) {
+    editor.press("switch_mc");
+    for (int i = 0; i < 7; ++i) {
+        editor.click({i, 0});
+        editor.chooseColor(i);
+    }
+    const auto switches = entries("flameSwitch");
+    // The switch of the first colour goes with its floor, which Cancel brings back with it.
+    eraseFloor({{0, 0}});
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+    host.click(editor.button("switch_mc"));
+    editor.click({1, 1});
+    EXPECT_EQ(editor.findInPanel("swatches_mc"), nullptr);
+    editor.cancelFloor();
+    EXPECT_THAT(entries("flameSwitch"), UnorderedElementsAreArray(switches));
+    EXPECT_FALSE(editor.button("switch_mc").enabled());
+}
+
+TEST_F(WaitingFloor, ConfirmKeepsAWallOnlyBetweenTwoFloorSquares) {
+    editor.press("interiorWall_mc");
+    editor.clickLeftEdge({3, 1});
+    editor.clickTopEdge({5, 1});
+    editor.clickLeftEdge({6, 1});
+    eraseFloor({{2, 1}, {5, 0}});
+    editor.confirmFloor();
+    EXPECT_THAT(entries("inner"), ElementsAre("TileWallVertical_6_1_6_inner_420_70_left"));
 }
 
 } // namespace

@@ -15,6 +15,11 @@ BaseGridTile* BaseGridTile::getNeighborByDirection(std::string_view dir) const {
     return dx || dy ? BaseTileUtils::getBaseTileByGridIdx(gridX + dx, gridY + dy) : nullptr;
 }
 
+bool BaseGridTile::isFloorOnBothSidesOf(std::string_view side) const {
+    const BaseGridTile* beyond = getNeighborByDirection(side);
+    return isFloor && beyond && beyond->isFloor;
+}
+
 brax::List<Ref<WallArtCtrl>> BaseGridTile::getWallArt() {
     brax::List<Ref<WallArtCtrl>> pieces;
     const auto close = [&](const std::string& side, const std::string& mark, platform::Point position) {

@@ -25,6 +25,8 @@ public:
 
     /// Null beyond the grid, and for any but the four main directions.
     BaseGridTile* getNeighborByDirection(std::string_view dir) const;
+    /// It and its neighbour on that side are floor, so a wall may stand between them.
+    bool isFloorOnBothSidesOf(std::string_view side) const;
     /// A new piece of wall for each side with no floor beyond it. Those sides are marked in `outerWalls`.
     brax::List<Ref<WallArtCtrl>> getWallArt();
     /// The first of that type, or null.

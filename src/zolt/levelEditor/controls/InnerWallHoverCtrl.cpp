@@ -2,7 +2,6 @@
 
 #include "platform/input/MouseEvent.hpp"
 #include "zolt/levelEditor/controls/WallArtCtrl.hpp"
-#include "zolt/levelEditor/model/ComponentTypes.hpp"
 #include "zolt/levelEditor/model/Orientation.hpp"
 #include "zolt/levelEditor/utils/BaseTileUtils.hpp"
 #include "zolt/utils/DirectionUtils.hpp"
@@ -30,12 +29,7 @@ bool InnerWallHoverCtrl::isHorizontal() const {
 }
 
 bool InnerWallHoverCtrl::mayShow() const {
-    const BaseGridTile* beyond =
-        mBaseTile->getNeighborByDirection(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT);
-    const auto isFloor = [](const BaseGridTile* cell) {
-        return cell && cell->getComponentByType(ComponentTypes::FLOOR_TILE);
-    };
-    return isFloor(mBaseTile) && isFloor(beyond);
+    return mBaseTile->isFloorOnBothSidesOf(isHorizontal() ? DirectionUtils::UP : DirectionUtils::LEFT);
 }
 
 void InnerWallHoverCtrl::onRollOver() {

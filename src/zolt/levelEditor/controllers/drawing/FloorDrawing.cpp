@@ -33,7 +33,7 @@ void FloorDrawing::confirmFloor() {
     Components& walls =
         LevelEditorScreen::getDrawingClassByType(ComponentTypes::INNER_WALL)->getConfirmedList();
     for (const auto& wall : walls.clone()) {
-        if (wall->parentTile->isFloor) continue;
+        if (wall->parentTile->isFloorOnBothSidesOf(LevelEntry(wall->id).side())) continue;
         mGrid.remove(wall);
         walls.remove(wall);
     }

@@ -16,9 +16,11 @@ public:
     /// Confirmed floor that has been erased, and that a cancel brings back with what stood on it.
     Components erased;
 
+    /// New or erased floor waits for Confirm or Cancel.
+    bool waits() const { return !current.isEmpty() || !erased.isEmpty(); }
     void deactivate() override;
 
-    /// Also drops the inner walls of cells that have no floor.
+    /// Also drops the inner walls that no longer stand between two floor squares.
     void confirmFloor();
     void cancelFloor();
     void reAddErased();
