@@ -130,8 +130,8 @@ TEST_F(TrackingConnectorTest, EachKeptReportGoesOnItsOwnAndOnlyARefusalForGoodIs
     connectAs(42);
     keepFromEarlierRuns();
     service.refuseTask("tq_retired_task_2");
-    // The newest fails once.
-    server.script("/task_completion", Reply{"", 500});
+    // All go out at once, so the platform fails the newest by its name.
+    service.refuseTask("tq_completed_level_4", {"", 500}, 1);
     restart();
     EXPECT_THAT(service.tasks(),
                 testing::IsSupersetOf(accepted({"tq_completed_level_1", "tq_ignited_gas_3"})));
