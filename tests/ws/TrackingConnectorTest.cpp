@@ -146,6 +146,27 @@ TEST_F(TrackingConnectorTest, EachKeptReportGoesOnItsOwnAndOnlyARefusalForGoodIs
     EXPECT_EQ(reportsSent(), sent);
 }
 
+TEST_F(TrackingConnectorTest, TheStatusOfARefusalDecidesWhetherAKeptReportIsDroppedWithABodyOrWithout) {
+    connectAs(42);
+    const struct {
+        Reply refusal;
+        bool isKept;
+    } cases[] = {
+        {{R"(["Unknown task"])", 404}, false}, {{"", 404}, false}, {{"<html>Bad request</html>", 400}, false},
+        {{"", 400}, false},  {{"", 429}, true},   {{"", 503}, true},
+    };
+    for (const auto& [refusal, isKept] : cases) {
+        kept.setTasks({"tq_retired_task_2"});
+        service.refuseTask("tq_retired_task_2", refusal, 1);
+        restart();
+        EXPECT_EQ(kept.tasks().size(), isKept ? 1u : 0u) << refusal.status << " " << refusal.body;
+        const std::size_t sent = reportsSent();
+        restart();
+        EXPECT_EQ(reportsSent(), sent + (isKept ? 1 : 0)) << refusal.status << " " << refusal.body;
+        EXPECT_THAT(kept.tasks(), testing::IsEmpty());
+    }
+}
+
 TEST_F(TrackingConnectorTest, AnAnsweredReportIsNotSentAgainThoughTheKeptRecordCannotBeRewritten) {
     connectAs(42);
     keepFromEarlierRuns();
