@@ -10,8 +10,9 @@ namespace ws {
 /// names of task reports. It lies in a record of its own beside the player's local save slot, so that the
 /// slot reads as it always has.
 ///
-/// Each change is written at once. One that cannot be written is logged, and lasts for the run. A record that
-/// is left holding nothing is deleted, which needs no room on a full disk.
+/// Each change is written at once. One that cannot be written is logged, and lasts for the run: what is read
+/// and changed later, of any field, starts from it. A record that is left holding nothing is deleted, which
+/// needs no room on a full disk.
 class UnsentRecord {
 public:
     /// The record beside the local save slot of that name.

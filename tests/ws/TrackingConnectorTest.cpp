@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "ws/ConnectorTest.hpp"
 #include "ws/QTRVTrackingConnector.hpp"
 #include "ws/UnsentRecord.hpp"
@@ -38,22 +34,6 @@ struct TrackingConnectorTest : tests::ConnectorTest {
         settle();
     }
     std::size_t reportsSent() const { return std::ranges::count(service.calls(), "/task_completion"); }
-};
-
-/// While it lasts, no file of this process grows, as on a full disk: writes fail, and deleting works.
-struct FullDisk {
-    rlimit old{};
-
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        const rlimit none{0, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
 };
 
 TEST_F(TrackingConnectorTest, TasksGoOutNewestFirstAndOnlyThoseOfAUser) {
@@ -170,7 +150,7 @@ TEST_F(TrackingConnectorTest, TheStatusOfARefusalDecidesWhetherAKeptReportIsDrop
 TEST_F(TrackingConnectorTest, AnAnsweredReportIsNotSentAgainThoughTheKeptRecordCannotBeRewritten) {
     connectAs(42);
     keepFromEarlierRuns();
-    const FullDisk full;
+    const tests::FullDisk full;
     restart();
     EXPECT_EQ(reportsSent(), 4u);
     restart();
