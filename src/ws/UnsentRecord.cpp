@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* PROGRESS = "progress";
 constexpr const char* NEW_GAME = "newGame";
+constexpr const char* REPLACED = "newGameReplaces";
 /// The names, each ended by a line break; no name holds one.
 constexpr const char* TASKS = "tasks";
 
@@ -59,16 +60,20 @@ std::optional<double> UnsentRecord::progress() const {
     return read(mName).number(PROGRESS);
 }
 
-std::optional<double> UnsentRecord::newGame() const {
-    return read(mName).number(NEW_GAME);
+std::optional<UnsentRecord::NewGame> UnsentRecord::newGame() const {
+    const StorageRecord record = read(mName);
+    const std::optional<double> time = record.number(NEW_GAME);
+    if (!time) return std::nullopt;
+    return NewGame{*time, record.bytes(REPLACED).value_or("")};
 }
 
-void UnsentRecord::setProgress(std::optional<double> time, std::optional<double> newGame) const {
+void UnsentRecord::setProgress(std::optional<double> time, const std::optional<NewGame>& newGame) const {
     update(mName, [&](StorageRecord& record) {
-        record.erase(PROGRESS);
-        record.erase(NEW_GAME);
+        for (const char* field : {PROGRESS, NEW_GAME, REPLACED}) record.erase(field);
         if (time) record.setNumber(PROGRESS, *time);
-        if (time && newGame) record.setNumber(NEW_GAME, *newGame);
+        if (!time || !newGame) return;
+        record.setNumber(NEW_GAME, newGame->time);
+        if (!newGame->replaces.empty()) record.setBytes(REPLACED, newGame->replaces);
     });
 }
 

@@ -144,7 +144,8 @@ struct PlatformStandIn::Service {
             const std::string name = data.at("task_name");
             if (const auto refused = taskRefusals.find(name); refused != taskRefusals.end()) {
                 const Reply reply = refused->second.reply;
-                if (refused->second.times != ALWAYS && --refused->second.times == 0) taskRefusals.erase(refused);
+                if (refused->second.times != ALWAYS && --refused->second.times == 0)
+                    taskRefusals.erase(refused);
                 return reply;
             }
             tasks.push_back(fmt::format("{} {}", uid, name));

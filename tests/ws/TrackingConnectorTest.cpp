@@ -132,8 +132,12 @@ TEST_F(TrackingConnectorTest, TheStatusOfARefusalDecidesWhetherAKeptReportIsDrop
         Reply refusal;
         bool isKept;
     } cases[] = {
-        {{R"(["Unknown task"])", 404}, false}, {{"", 404}, false}, {{"<html>Bad request</html>", 400}, false},
-        {{"", 400}, false},  {{"", 429}, true},   {{"", 503}, true},
+        {{R"(["Unknown task"])", 404}, false},
+        {{"", 404}, false},
+        {{"<html>Bad request</html>", 400}, false},
+        {{"", 400}, false},
+        {{"", 429}, true},
+        {{"", 503}, true},
     };
     for (const auto& [refusal, isKept] : cases) {
         kept.setTasks({"tq_retired_task_2"});
