@@ -88,7 +88,7 @@ void QTRVSaveConnector::getSave() {
         onSaveRetrieved.trigger();
         return;
     }
-    mNewGameTime = UnsentRecord(slotName()).newGame();
+    mNewGame = UnsentRecord(slotName()).newGame();
 
     mStatus->setStatus(QTRVStatus::RETRIEVING_SAVE);
     const ReplyCallback onReply(this, &QTRVSaveConnector::onGameSave);
@@ -102,10 +102,12 @@ void QTRVSaveConnector::onGameSave(const Value& reply) {
     mStatus->clearStatus();
     std::optional<SaveText> stored;
     try {
-        if (isNoRecord(reply))
+        if (isNoRecord(reply)) {
             mHasSave = false;
-        else if (!(stored = takeRecord(reply)))
+            mSeenRecord.clear();
+        } else if (!(stored = takeRecord(reply))) {
             throw Error("The save text is damaged.");
+        }
     } catch (const Error& error) {
         return fail(error);
     }
@@ -129,15 +131,19 @@ std::optional<SaveText> QTRVSaveConnector::takeRecord(const Value& record) {
     if (!id || !text.isString()) throw Error("The reply is no saved game.");
     sid = *id;
     mHasSave = true;
+    mSeenRecord.clear();
     try {
-        return SaveText::parse(text.toString());
+        SaveText save = SaveText::parse(text.toString());
+        mSeenRecord = save.toString();
+        return save;
     } catch (const Error&) {
         return std::nullopt;
     }
 }
 
 bool QTRVSaveConnector::isReplacedByNewGame(const SaveText& found) const {
-    return mNewGameTime && !(found.time && *found.time > *mNewGameTime);
+    return mNewGame &&
+           (found.toString() == mNewGame->replaces || !(found.time && *found.time > mNewGame->time));
 }
 
 bool QTRVSaveConnector::keepFurther(const SaveText& found) {
@@ -146,7 +152,7 @@ bool QTRVSaveConnector::keepFurther(const SaveText& found) {
     if (kept.str() == found.bytes.str()) {
         mSave = found;
         if (!mIsUploadDue) {
-            mNewGameTime.reset();
+            mNewGame.reset();
             UnsentRecord(slotName()).setProgress(std::nullopt);
         }
     } else if (kept.str() != mSave->bytes.str()) {
@@ -176,8 +182,8 @@ void QTRVSaveConnector::store(const platform::ByteArray& bytes, bool isNewGame) 
         onSaveComplete.trigger(false);
         return;
     }
-    if (isNewGame) mNewGameTime = mSave->time;
-    UnsentRecord(slotName()).setProgress(mSave->time, mNewGameTime);
+    if (isNewGame) mNewGame = {*mSave->time, mSeenRecord};
+    UnsentRecord(slotName()).setProgress(mSave->time, mNewGame);
     requestUpload();
 }
 
@@ -210,6 +216,7 @@ void QTRVSaveConnector::onRecordFound(const Value& reply) {
         if (isNoRecord(reply)) {
             mHasSave = false;
             sid = NO_RECORD;
+            mSeenRecord.clear();
         } else {
             found = takeRecord(reply);
         }
@@ -229,7 +236,7 @@ void QTRVSaveConnector::onUploaded(const Value& reply, bool wasUpdate) {
         sid = *id;
         mHasSave = true;
         if (!mIsUploadDue) {
-            mNewGameTime.reset();
+            mNewGame.reset();
             UnsentRecord(slotName()).setProgress(std::nullopt);
         }
     } else if (wasUpdate && !mHasLookedUp) {

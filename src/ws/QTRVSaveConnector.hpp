@@ -59,8 +59,9 @@ private:
     void readSlot();
     void writeSlot() const;
     void store(const platform::ByteArray& bytes, bool isNewGame);
-    /// Whether the confirmed new game that has not reached the platform replaces the record: one whose time
-    /// is not known is not taken for a later one.
+    /// Whether the confirmed new game that has not reached the platform replaces the record: the one that the
+    /// platform held when the new game was made, whatever its time says, and any other that was not saved
+    /// after it. One whose time is not known is not taken for a later one.
     bool isReplacedByNewGame(const SaveText& found) const;
 
     void onGameSave(const Value& reply);
@@ -94,8 +95,11 @@ private:
     bool mIsUploadDue = false;
     /// The upload under way has asked for the record once; it does not ask twice.
     bool mHasLookedUp = false;
-    /// The time of a confirmed new game that the platform has not taken.
-    std::optional<double> mNewGameTime;
+    /// A confirmed new game that the platform has not taken.
+    std::optional<UnsentRecord::NewGame> mNewGame;
+    /// The save text of the platform's record as this run last read it; empty when there is none, or it was
+    /// damaged.
+    std::string mSeenRecord;
 };
 
 } // namespace ws

@@ -12,10 +12,10 @@ namespace {
 constexpr bool STAND_ALONE = false;
 
 /// Whether the platform has answered that it will never take the report, as it does for a task that it does
-/// not know. A refusal of the player's session or token, or one that asks for patience, is not that: the
-/// report may be taken later.
+/// not know; its status tells, with a body or without one. A refusal of the player's session or token, or one
+/// that asks for patience, is not that: the report may be taken later.
 bool isRefusedForGood(const brax::WebRequestError& error) {
-    const int status = error.cause() ? error.cause()->errorID() : 0;
+    const int status = error.status();
     return status >= 400 && status < 500 && status != 401 && status != 403 && status != 408 && status != 429;
 }
 

@@ -4,7 +4,6 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace tests {
 
@@ -60,7 +59,12 @@ struct PlatformStandIn::Service {
     /// How a reply writes an id; empty for its number.
     std::string idText;
     std::vector<std::string> tasks;
-    std::set<std::string> unknownTasks;
+    struct Refusal {
+        Reply reply;
+        int times;
+    };
+    /// By the task's name.
+    std::map<std::string, Refusal> taskRefusals;
     int recognised = 0;
     int serial = 0;
 
@@ -137,8 +141,14 @@ struct PlatformStandIn::Service {
         const json data = json::parse(request.body);
         if (data.at("uid") != uid && data.at("uid") != std::to_string(uid)) return refusal(403, "Not yours");
         if (path == "/task_completion") {
-            if (unknownTasks.contains(data.at("task_name"))) return refusal(404, "Unknown task");
-            tasks.push_back(fmt::format("{} {}", uid, data.at("task_name").get<std::string>()));
+            const std::string name = data.at("task_name");
+            if (const auto refused = taskRefusals.find(name); refused != taskRefusals.end()) {
+                const Reply reply = refused->second.reply;
+                if (refused->second.times != ALWAYS && --refused->second.times == 0)
+                    taskRefusals.erase(refused);
+                return reply;
+            }
+            tasks.push_back(fmt::format("{} {}", uid, name));
             return answer(json::array({true}));
         }
 
@@ -193,9 +203,9 @@ void PlatformStandIn::numberRecordsFrom(std::int64_t first, std::string written)
     mService->idText = std::move(written);
 }
 
-void PlatformStandIn::refuseTask(const std::string& name) {
+void PlatformStandIn::refuseTask(const std::string& name, LoopbackServer::Reply refusal, int times) {
     const std::scoped_lock lock(mService->mutex);
-    mService->unknownTasks.insert(name);
+    mService->taskRefusals.insert_or_assign(name, Service::Refusal{std::move(refusal), times});
 }
 
 void PlatformStandIn::forgetSaves(int uid) {

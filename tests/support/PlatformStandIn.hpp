@@ -30,8 +30,11 @@ public:
     /// Records made from now on are numbered from `first`. With `written`, every reply gives a record's id as
     /// that JSON text instead.
     void numberRecordsFrom(std::int64_t first, std::string written = "");
-    /// Answers every report of the task with 404 `["Unknown task"]`.
-    void refuseTask(const std::string& name);
+    static constexpr int ALWAYS = -1;
+    /// Answers the reports of the task with the refusal, whichever order they come in: the next `times` of
+    /// them, or every one.
+    void refuseTask(const std::string& name, LoopbackServer::Reply refusal = {R"(["Unknown task"])", 404},
+                    int times = ALWAYS);
 
     /// The texts of the user's save records.
     std::vector<std::string> savesOf(int uid) const;

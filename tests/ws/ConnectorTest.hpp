@@ -1,6 +1,9 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/data/Xml.hpp"
 #include "support/PlatformStandIn.hpp"
@@ -46,6 +49,22 @@ protected:
 
 private:
     std::vector<std::string> mEvents;
+};
+
+/// While it lasts, no file of this process grows, as on a full disk: writes fail, and deleting works.
+struct FullDisk {
+    rlimit old{};
+
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit none{0, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
 };
 
 } // namespace tests

@@ -361,16 +361,25 @@ TEST_F(SaveConnectorTest, ANewGameReplacesTheRecordHoweverFarItIsUnlessThatWasSa
         std::string kept;
         /// At the start after the new game.
         std::vector<std::string> sent;
+        /// Of the record that the new game replaces, which a clock that runs fast may put after it.
+        double recordTime = 5;
     } cases[] = {
         {"refused", refused, {}, false, "lvl0", {FIND}},
         {"broken", broken, {}, false, "lvl0", {FIND, "PUT /game_save/1"}},
         {"away", {}, {}, false, "lvl0", {FIND, "PUT /game_save/1"}},
+        {"away from a record ahead",
+         {},
+         {},
+         false,
+         "lvl0",
+         {FIND, "PUT /game_save/1"},
+         host.epochTime() + 600'000},
         {"played on", broken, "lvl1", false, "lvl1", {FIND, "PUT /game_save/1"}},
         {"overtaken", broken, {}, true, "lvl2", {FIND}},
     };
-    for (const auto& [way, reply, playedOn, isOvertaken, kept, sent] : cases) {
+    for (const auto& [way, reply, playedOn, isOvertaken, kept, sent, recordTime] : cases) {
         forgetLocally();
-        service.storeSave(42, SaveText{ByteArray("lvl6"), 5}.toString());
+        service.storeSave(42, SaveText{ByteArray("lvl6"), recordTime}.toString());
         start();
         settle();
         if (reply)

@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "ws/ConnectorTest.hpp"
 #include "ws/QTRVTrackingConnector.hpp"
 #include "ws/UnsentRecord.hpp"
@@ -38,22 +34,6 @@ struct TrackingConnectorTest : tests::ConnectorTest {
         settle();
     }
     std::size_t reportsSent() const { return std::ranges::count(service.calls(), "/task_completion"); }
-};
-
-/// While it lasts, no file of this process grows, as on a full disk: writes fail, and deleting works.
-struct FullDisk {
-    rlimit old{};
-
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        const rlimit none{0, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
 };
 
 TEST_F(TrackingConnectorTest, TasksGoOutNewestFirstAndOnlyThoseOfAUser) {
@@ -130,8 +110,8 @@ TEST_F(TrackingConnectorTest, EachKeptReportGoesOnItsOwnAndOnlyARefusalForGoodIs
     connectAs(42);
     keepFromEarlierRuns();
     service.refuseTask("tq_retired_task_2");
-    // The newest fails once.
-    server.script("/task_completion", Reply{"", 500});
+    // All go out at once, so the platform fails the newest by its name.
+    service.refuseTask("tq_completed_level_4", {"", 500}, 1);
     restart();
     EXPECT_THAT(service.tasks(),
                 testing::IsSupersetOf(accepted({"tq_completed_level_1", "tq_ignited_gas_3"})));
@@ -146,10 +126,35 @@ TEST_F(TrackingConnectorTest, EachKeptReportGoesOnItsOwnAndOnlyARefusalForGoodIs
     EXPECT_EQ(reportsSent(), sent);
 }
 
+TEST_F(TrackingConnectorTest, TheStatusOfARefusalDecidesWhetherAKeptReportIsDroppedWithABodyOrWithout) {
+    connectAs(42);
+    const struct {
+        Reply refusal;
+        bool isKept;
+    } cases[] = {
+        {{R"(["Unknown task"])", 404}, false},
+        {{"", 404}, false},
+        {{"<html>Bad request</html>", 400}, false},
+        {{"", 400}, false},
+        {{"", 429}, true},
+        {{"", 503}, true},
+    };
+    for (const auto& [refusal, isKept] : cases) {
+        kept.setTasks({"tq_retired_task_2"});
+        service.refuseTask("tq_retired_task_2", refusal, 1);
+        restart();
+        EXPECT_EQ(kept.tasks().size(), isKept ? 1u : 0u) << refusal.status << " " << refusal.body;
+        const std::size_t sent = reportsSent();
+        restart();
+        EXPECT_EQ(reportsSent(), sent + (isKept ? 1 : 0)) << refusal.status << " " << refusal.body;
+        EXPECT_THAT(kept.tasks(), testing::IsEmpty());
+    }
+}
+
 TEST_F(TrackingConnectorTest, AnAnsweredReportIsNotSentAgainThoughTheKeptRecordCannotBeRewritten) {
     connectAs(42);
     keepFromEarlierRuns();
-    const FullDisk full;
+    const tests::FullDisk full;
     restart();
     EXPECT_EQ(reportsSent(), 4u);
     restart();

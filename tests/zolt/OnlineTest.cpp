@@ -42,10 +42,10 @@ struct OnlineTest : testing::Test {
     }
 
     /// A save text of progress up to that level, counted from 0.
-    static std::string progressAt(int level) {
+    static std::string progressAt(int level, double time = 5) {
         platform::ByteArray bytes;
         bytes.writeObject(Value::object({{"maxCompletedZeroBasedIndLevel", level}}));
-        return ws::SaveText{bytes, 5}.toString();
+        return ws::SaveText{bytes, time}.toString();
     }
     static int levelIn(platform::ByteArray bytes) {
         bytes.setPosition(0);
@@ -67,6 +67,7 @@ struct OnlineTest : testing::Test {
 
     /// From the title, and until the platform has answered.
     void winTheFirstLevel() {
+        const std::size_t reported = service.tasks().size();
         game->startNewGame();
         game->skipCutscene();
         tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
@@ -76,7 +77,7 @@ struct OnlineTest : testing::Test {
              player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
             player.perform(action);
         game->waitUntil("the replies", [&] {
-            return !service.tasks().empty() && !platform::Runtime::current().isPolling();
+            return service.tasks().size() > reported && !platform::Runtime::current().isPolling();
         });
     }
 };
@@ -148,20 +149,29 @@ TEST_F(OnlineTest, AWinAfterTheSaveCouldNotBeFetchedKeepsTheFurtherProgressOfThe
 }
 
 TEST_F(OnlineTest, AConfirmedNewGameIsNotUndoneByTheRecordThatItReplaces) {
-    service.storeSave(42, progressAt(5));
-    service.server.script("rest/game_save/1", {R"(["Access denied"])", 403});
-    start();
-    logIn("ada");
-    game->awaitTitle();
-    ASSERT_TRUE(game->zirez().saveConnector()->hasAnySave());
-    winTheFirstLevel();
-    game->waitUntil("the save", [&] { return !platform::Runtime::current().isPolling(); });
+    // The record that this run reads, and the refusal of the new game's update, after which the platform is
+    // asked for the record again and gives the same one.
+    const double aheadOfThisClock = platform::HeadlessHost::Options().epochTime + 10 * 60 * 1000;
+    const std::pair<std::string, tests::LoopbackServer::Reply> cases[] = {
+        {progressAt(5), {R"(["Access denied"])", 403}},
+        {progressAt(5, aheadOfThisClock), {R"(["Internal error"])", 500}},
+    };
+    for (const auto& [record, refusal] : cases) {
+        service.storeSave(42, record);
+        service.server.script("rest/game_save/1", refusal);
+        start();
+        logIn("ada");
+        game->awaitTitle();
+        ASSERT_TRUE(game->zirez().saveConnector()->hasAnySave());
+        winTheFirstLevel();
+        game->waitUntil("the save", [&] { return !platform::Runtime::current().isPolling(); });
 
-    EXPECT_EQ(levelOnThePlatform(), 0);
-    EXPECT_EQ(levelInTheSlot(), 0);
-    const auto& completed = game->zirez().completedLevels;
-    for (std::size_t level = 0; level < completed.count(); ++level)
-        EXPECT_EQ(completed.getAt(level), level == 0) << level;
+        EXPECT_EQ(levelOnThePlatform(), 0) << record;
+        EXPECT_EQ(levelInTheSlot(), 0) << record;
+        const auto& completed = game->zirez().completedLevels;
+        for (std::size_t level = 0; level < completed.count(); ++level)
+            EXPECT_EQ(completed.getAt(level), level == 0) << level << " " << record;
+    }
 }
 
 TEST_F(OnlineTest, TheFormOpensWithoutAConnectionAndItsButtonRestsWhileALoginIsUnderWay) {

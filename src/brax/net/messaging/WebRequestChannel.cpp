@@ -63,14 +63,14 @@ void WebRequestChannel::sendRequest() {
         mTransfer->load(message);
     } catch (const std::exception&) {
         mState = State::UNSENT;
-        report(request, "Failed to send request.", std::current_exception());
+        report(request, "Failed to send request.", 0, std::current_exception());
     }
 }
 
 void WebRequestChannel::onTransferFailed(const ErrorEvent& event) {
     if (!mTransfer->bytes().empty()) return processResponse();
     mState = State::FAILED;
-    report(Ref(mCurrent), event.text);
+    report(Ref(mCurrent), event.text, mTransfer->status());
 }
 
 void WebRequestChannel::processResponse() {
@@ -82,16 +82,16 @@ void WebRequestChannel::processResponse() {
     try {
         results = request->method->processResponse(*mTransfer);
     } catch (const std::exception&) {
-        report(request, "Failed to process response.", std::current_exception());
+        report(request, "Failed to process response.", mTransfer->status(), std::current_exception());
     }
     if (results) request->resultCallback(*results);
     checkQueue();
 }
 
-void WebRequestChannel::report(const Ref<const WebRequest>& request, const std::string& message,
+void WebRequestChannel::report(const Ref<const WebRequest>& request, const std::string& message, int status,
                                const std::exception_ptr& cause) {
     const auto self = refTo(this);
-    const WebRequestError error(self, request, message, 0, cause);
+    const WebRequestError error(self, request, message, 0, cause, status);
     if (!request->errorCallback(error)) onError.trigger(*this, error);
 }
 

@@ -46,7 +46,8 @@ private:
     void sendRequest();
     void onTransferFailed(const platform::ErrorEvent& event);
     void processResponse();
-    void report(const Ref<const WebRequest>& request, const std::string& message,
+    /// With the status of the reply, if one came.
+    void report(const Ref<const WebRequest>& request, const std::string& message, int status,
                 const std::exception_ptr& cause = nullptr);
 
     Ref<platform::UrlLoader> mTransfer = make<platform::UrlLoader>();
