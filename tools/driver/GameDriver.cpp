@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "brax/audio/SoundManager.hpp"
@@ -89,11 +90,32 @@ brax::Screen* GameDriver::frontScreen() const {
 }
 
 void GameDriver::waitUntil(const std::string& what, const std::function<bool()>& condition, double limitMs) {
-    const bool met = mHost.runUntil(condition, limitMs);
+    const double end = mHost.now() + limitMs;
+    showFrameDueNow();
+    bool met = condition();
+    while (!met && mHost.now() < end && !mRuntime->exitCode()) {
+        const double due = mRuntime->timeOfFrame(0);
+        mRuntime->turn(std::min(end, due > mHost.now() ? due : mRuntime->timeOfFrame(1)));
+        showFrameDueNow();
+        met = condition();
+    }
     if (zolt::Zirez::instance() && !std::exchange(mWatchesTasks, true))
         zirez().zoltTracker().onTask.addDelegate(this,
                                                  [this](const std::string& task) { tasks.push_back(task); });
     if (!met) throw Error(fmt::format("Waited in vain for {}. {}", what, fmt::join(takeFaults(), " ")));
+}
+
+std::int64_t GameDriver::gridFrame() const {
+    // The loop takes a frame as due a hair before its time; an awake loop runs it only once that has come.
+    const double due = mRuntime->timeOfFrame(0);
+    const double come = due <= mHost.now() ? due : mRuntime->timeOfFrame(-1);
+    return std::llround(come * stage().frameRate() / 1000);
+}
+
+void GameDriver::showFrameDueNow() {
+    const double due = mRuntime->timeOfFrame(0);
+    if (due <= mHost.now() && mRuntime->lastFrameTime() < due && !mRuntime->exitCode())
+        mRuntime->handle([] {});
 }
 
 bool GameDriver::reaches(Point point, const DisplayObject& object) const {
@@ -118,11 +140,11 @@ std::optional<Point> GameDriver::reachablePoint(const DisplayObject& object) con
 Point GameDriver::hover(DisplayObject& object) {
     const auto held = platform::refTo(&object);
     platform::Matrix place = object.concatenatedMatrix();
-    std::uint64_t placedAt = mRuntime->frameCount();
-    const std::uint64_t patienceEnds = placedAt + 60;
+    std::int64_t placedAt = gridFrame();
+    const std::int64_t patienceEnds = placedAt + 60;
     std::optional<Point> point;
     waitUntil(fmt::format("{} \"{}\" to be in reach", object.toString(), object.name()), [&] {
-        const std::uint64_t frame = mRuntime->frameCount();
+        const std::int64_t frame = gridFrame();
         const platform::Matrix now = object.concatenatedMatrix();
         if (std::exchange(place, now) != now) placedAt = frame;
         // Something that never rests is taken as it moves.

@@ -54,8 +54,13 @@ public:
         return *findScreen<T>();
     }
 
-    /// `what` completes "Waited in vain for ".
+    /// `what` completes "Waited in vain for ". The condition is looked at after every event and every frame
+    /// of the grid, which then runs even if the loop would rest through it, so that a wait ends at the same
+    /// moment and on the same picture whether the loop rests or not.
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double limitMs = 30'000);
+    /// The number of the latest frame of the grid whose time has come, whether it has run or the loop rests
+    /// through it: what the waits count.
+    std::int64_t gridFrame() const;
 
     /// Whether a press at that point of the stage reaches the object or a part of it.
     bool reaches(platform::Point point, const platform::DisplayObject& object) const;
@@ -91,6 +96,8 @@ public:
 
 private:
     brax::Screen* frontScreen() const;
+    /// Runs the frame of the grid whose time has come now if the loop has put it off.
+    void showFrameDueNow();
     void watchForFaults();
     zolt::GameplayScreen& showGameplay(const Ref<zolt::GameplayScreen>& screen);
 
