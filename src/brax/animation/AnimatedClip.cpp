@@ -6,6 +6,7 @@
 #include "brax/util/NotImplementedError.hpp"
 #include "platform/art/ArtClasses.hpp"
 #include "platform/art/Symbol.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace brax {
@@ -96,8 +97,17 @@ void AnimatedClip::update(TimeSpan& dt) {
         applyRate(root->frameRate());
     if (!mFrameAlarm) return Clock::needNoUpdate();
     const platform::OwnerRef self(this);
+    const std::uint64_t before = platform::DisplayObject::revision();
     mIsStepping = true;
-    mFrameAlarm->update(dt);
+    {
+        // Its steps, and what they set off, are what it asks its updates for; a clip that another's step
+        // updates is counted with that one.
+        ++sSteppingDepth;
+        const platform::ScopeExit leave([&] {
+            if (--sSteppingDepth == 0) Clock::coverChanges(platform::DisplayObject::revision() - before);
+        });
+        mFrameAlarm->update(dt);
+    }
     if (!self.isAlive()) return;
     mIsStepping = false;
     askForNextStep();

@@ -106,6 +106,8 @@ private:
     bool mIsPlaying = true;
     /// While its own alarm steps it: the update asks once, when the steps are over.
     bool mIsStepping = false;
+    /// How many clips are stepping themselves, one inside another.
+    static inline int sSteppingDepth = 0;
     bool mMonitorLabels = true;
     bool mMonitorFrames = true;
     int mStartFrame = 1;

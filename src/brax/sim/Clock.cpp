@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "brax/diagnostics/Diagnostics.hpp"
+#include "platform/display/DisplayObject.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace brax {
@@ -37,8 +38,16 @@ void Clock::update(TimeSpan& dt) {
 
 void Clock::beginUpdate() {
     sIsInRootUpdate = true;
+    sRevisionBefore = platform::DisplayObject::revision();
+    sCoveredBefore = sCoveredChanges;
     sUpdateDue = std::numeric_limits<double>::infinity();
     ++sUpdateCount;
+}
+
+void Clock::endUpdate() {
+    const std::uint64_t changes = platform::DisplayObject::revision() - sRevisionBefore;
+    if (changes > sCoveredChanges - sCoveredBefore) sUpdateDue = 0;
+    sIsInRootUpdate = false;
 }
 
 void Clock::dispose() {

@@ -13,7 +13,8 @@ namespace brax {
 /// So that the loop may rest, what it updates tells it how soon the next update matters to it: an alarm
 /// when it triggers next, whatever moves on at every update (a tween, say) with 0, and what waits for an
 /// event with `needNoUpdate`. A member of an update list whose update says nothing, itself or through what
-/// it updates, is taken to move on at every update.
+/// it updates, is taken to move on at every update, and so is a root clock's update that changes the display
+/// beyond what the answers cover (`coverChanges`): what moves without a word may move on.
 class Clock : public Object, public IUpdateable, public IDisposable {
 public:
     /// In an update: the caller needs the next one within that many milliseconds of the updating clock.
@@ -24,6 +25,8 @@ public:
     static void needNoUpdate();
     /// How many times updates have said what they need, so that a list can tell a member that said nothing.
     static std::uint64_t answerCount() { return sAnswers; }
+    /// In an update: that many changes of the display tree are steps that the caller's answer accounts for.
+    static void coverChanges(std::uint64_t count) { sCoveredChanges += count; }
     /// Counts the root clock's updates, so that what is updated more than once in one can tell.
     static std::uint64_t updateCount() { return sUpdateCount; }
 
@@ -58,12 +61,16 @@ protected:
     /// For the root clock: begins an update and its count of what is due, and ends it; `updateDue` gives how
     /// soon the next is.
     static void beginUpdate();
-    static void endUpdate() { sIsInRootUpdate = false; }
+    static void endUpdate();
     static double updateDue() { return sUpdateDue; }
 
 private:
     static inline double sUpdateDue = 0;
     static inline std::uint64_t sAnswers = 0;
+    static inline std::uint64_t sCoveredChanges = 0;
+    /// The display's revision and the covered changes as the root clock's update began.
+    static inline std::uint64_t sRevisionBefore = 0;
+    static inline std::uint64_t sCoveredBefore = 0;
     static inline bool sIsInRootUpdate = false;
     static inline std::uint64_t sUpdateCount = 0;
 

@@ -4,6 +4,8 @@
 #include "brax/animation/AnimatedClip.hpp"
 #include "brax/animation/ValueTween.hpp"
 #include "brax/sim/EnterFrameClock.hpp"
+#include "brax/ui/GuiControl.hpp"
+#include "platform/art/ArtClasses.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/input/MouseEvent.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -140,15 +142,33 @@ TEST(Rest, AClipThatStartsOrJumpsAfterTheClocksUpdateStepsAtItsSpeed) {
     EXPECT_EQ(restart(false), restart(true));
 }
 
-TEST(Rest, AMemberThatSaysNothingIsUpdatedAtEveryFrameAndOneThatWaitsSaysSo) {
+/// A control that moves on at every update after its base's, which says that it waits, without a word of its
+/// own.
+class Drifter : public GuiControl {
+public:
+    void update(TimeSpan& dt) override {
+        GuiControl::update(dt);
+        setX(x() + 1);
+    }
+};
+
+TEST(Rest, WhatMovesOnWithoutAWordIsUpdatedAtEveryFrameAndWhatWaitsSaysSo) {
     tests::TestRuntime loop;
+    registerArtClasses();
+    platform::ArtClasses::add<Drifter>();
     int updates = 0;
     const auto clock = make<EnterFrameClock>(&loop.stage, 1000, true);
-    // It moves on at every update, without a word.
-    clock->addObject(make<Watcher>([&](TimeSpan&) { ++updates; }));
     clock->start();
+    // A member that says nothing, and a control that moves more than its clip's steps.
+    clock->addObject(make<Watcher>([&](TimeSpan&) { ++updates; }));
     loop.host.runFor(1000);
     EXPECT_EQ(updates, 60);
+    clock->clear();
+    const auto drifter = tests::makeArt<Drifter>("Drifter", R"(<symbol name="Drifter" class="Drifter"/>)");
+    loop.stage.addChild(drifter);
+    clock->addObject(drifter);
+    loop.host.runFor(1000);
+    EXPECT_EQ(drifter->x(), 60);
 
     // What waits for an event, a stopped clip, an empty list, a stopped clock, lets the loop rest.
     clock->clear();
