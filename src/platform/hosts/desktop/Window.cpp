@@ -41,7 +41,9 @@ Window::Window(const std::string& title, const std::filesystem::path& iconFile) 
 }
 
 void Window::fitFrameInto(const PixelRect& area) {
-    // The window manager tells the size of its frame only once the window is shown, as it now is.
+    // The window manager tells the size of its frame as it shows the window, which it has now done; the
+    // events bring that in.
+    SDL_PumpEvents();
     FrameSize frame;
     if (SDL_GetWindowBordersSize(mWindow.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
         frame == FrameSize{})
