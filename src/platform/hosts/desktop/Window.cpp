@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include "platform/core/ScopeExit.hpp"
+#include "platform/hosts/desktop/WindowPlace.hpp"
 
 namespace platform {
 
@@ -15,15 +16,41 @@ Error windowError() {
     return Error(fmt::format("Cannot open a window: {}", SDL_GetError()));
 }
 
+/// The part of the first screen that panels and docks leave free, or all of it when the desktop does not say;
+/// none when even that is unknown.
+std::optional<PixelRect> usableArea() {
+    for (const auto bounds : {SDL_GetDisplayUsableBounds, SDL_GetDisplayBounds})
+        if (SDL_Rect area; bounds(0, &area) == 0 && area.w > 0 && area.h > 0)
+            return PixelRect{area.x, area.y, area.w, area.h};
+    return std::nullopt;
+}
+
 } // namespace
 
 Window::Window(const std::string& title, const std::filesystem::path& iconFile) {
-    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Stage::AUTHORED_WIDTH, Stage::AUTHORED_HEIGHT,
+    const std::optional<PixelRect> area = usableArea();
+    const PixelRect place = area ? windowPlace(Stage::AUTHORED_WIDTH, Stage::AUTHORED_HEIGHT, *area)
+                                 : PixelRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             Stage::AUTHORED_WIDTH, Stage::AUTHORED_HEIGHT};
+    mWindow.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (mWindow && area) fitFrameInto(*area);
     if (!mWindow || !SDL_GetWindowSurface(mWindow.get())) throw windowError();
     SDL_SetWindowMinimumSize(mWindow.get(), Stage::AUTHORED_WIDTH / 4, Stage::AUTHORED_HEIGHT / 4);
     setIcon(iconFile);
+}
+
+void Window::fitFrameInto(const PixelRect& area) {
+    // The window manager tells the size of its frame as it shows the window, which it has now done; the
+    // events bring that in.
+    SDL_PumpEvents();
+    FrameSize frame;
+    if (SDL_GetWindowBordersSize(mWindow.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame == FrameSize{})
+        return;
+    const PixelRect place = windowPlace(Stage::AUTHORED_WIDTH, Stage::AUTHORED_HEIGHT, area, frame);
+    SDL_SetWindowSize(mWindow.get(), place.width, place.height);
+    SDL_SetWindowPosition(mWindow.get(), place.x, place.y);
 }
 
 void Window::setIcon(const std::filesystem::path& file) {

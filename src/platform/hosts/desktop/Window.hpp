@@ -31,6 +31,8 @@ private:
     template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+    /// Fits the window and its frame into that part of the screen.
+    void fitFrameInto(const PixelRect& area);
     void setIcon(const std::filesystem::path& file);
     SDL_Surface& canvasFor(SDL_Surface& screen);
 
