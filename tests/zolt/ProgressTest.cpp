@@ -47,6 +47,14 @@ struct ProgressTest : testing::Test {
         game->zirez().gotoLaunchScreen();
     }
 
+    /// As another copy of the game, opened on the same computer at the same time, saves.
+    void saveInAnotherCopy(const std::string& value) {
+        auto other = slot();
+        other.setBytes("bytes", progress(value));
+        other.setNumber("timestamp", game->host().epochTime());
+        other.flush();
+    }
+
     int completedInLevelSelect() {
         game->openLevelSelect();
         return static_cast<int>(std::ranges::count(game->zirez().completedLevels.iterator(), true));
@@ -96,6 +104,35 @@ TEST_F(ProgressTest, ANewGameErasesProgressOnlyAfterAYesEvenOnAFirstRun) {
     game->startNewGame();
     restart();
     EXPECT_EQ(completedInLevelSelect(), 0);
+}
+
+TEST_F(ProgressTest, ACopyOpenedTwiceKeepsTheLevelsThatTheOtherFinishedAndShowsThem) {
+    saveInAnotherCopy("04 01");
+    complete(0);
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
+    showTitleAgain();
+    EXPECT_EQ(completedInLevelSelect(), 2);
+
+    complete(2);
+    saveInAnotherCopy("04 00");
+    complete(3);
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 03"));
+    restart();
+    EXPECT_EQ(completedInLevelSelect(), 4);
+}
+
+TEST_F(ProgressTest, ANewGameThatKnewNoProgressAsksWhenAnotherCopyHasSavedSince) {
+    ASSERT_FALSE(offersLevels());
+    saveInAnotherCopy("04 01");
+    game->click(title().content()->clip("playBtn_mc"));
+    ASSERT_TRUE(title().question());
+    EXPECT_TRUE(offersLevels());
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
+
+    // Once the player has said yes, the game starts over all the same.
+    game->click(title().question()->clip("panel_mc.confirmBtn_mc"));
+    game->awaitScreen<IntroScreen>();
+    EXPECT_EQ(slot().bytes("bytes"), progress("01"));
 }
 
 TEST_F(ProgressTest, BytesThatDoNotDecodeAreNoProgress) {
