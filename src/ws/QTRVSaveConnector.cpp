@@ -85,7 +85,10 @@ void QTRVSaveConnector::writeSlot() {
         mSlotSeen = contentOf(slot);
     } catch (const Error& error) {
         Logger::error(error, TAG);
+        onSlotWritten.trigger(false);
+        return;
     }
+    onSlotWritten.trigger(true);
 }
 
 void QTRVSaveConnector::keepFurtherOfSlot(bool isNewGame) {

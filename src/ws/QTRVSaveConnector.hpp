@@ -24,6 +24,8 @@ public:
     /// `merge` has chosen the platform's progress, or that of another copy of the game on this computer, or a
     /// blend, over this run's, and `saveData` is now that.
     brax::Action<> onSaveReplaced;
+    /// After each write of the local slot, with whether it worked.
+    brax::Action<bool> onSlotWritten;
 
     /// The ids of the platform's record, as it gave it, of the game and of the user.
     std::int64_t sid = NO_RECORD;
@@ -48,8 +50,8 @@ public:
     /// in it. Whether there is a save now.
     bool lookAgain();
     /// Writes the slot before it returns, with the further of this progress and what the slot holds now. If
-    /// that fails it is logged, and the bytes last for this run. Until
-    /// the platform has them, they are marked unsent beside the slot, and the next start sends them.
+    /// that fails it is logged, and the bytes last for this run. Until the platform has them, they are marked
+    /// unsent beside the slot, and the next start sends them.
     void save(const platform::ByteArray& bytes);
     /// Saves a confirmed new game, which lowers the progress on purpose. It replaces the platform's record
     /// without a merge, now or when the platform is next reached, unless that record was saved after it; the
