@@ -168,7 +168,15 @@ TEST_F(ProgressTest, ANewGameThatKnewNoProgressAsksWhenAnotherCopyHasSavedSince)
     EXPECT_TRUE(offersLevels());
     EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
 
+    // A player who says no finds the other copy's levels there.
+    game->click(title().question()->clip("panel_mc.cancelBtn_mc"));
+    game->waitUntil("the question to close", [&] { return !game->findScreen<LaunchScreen>()->question(); });
+    EXPECT_EQ(completedInLevelSelect(), 2);
+
     // Once the player has said yes, the game starts over all the same.
+    game->click(game->awaitScreen<LevelSelectScreen>().content()->clip("menuBtn_mc"));
+    game->click(title().content()->clip("playBtn_mc"));
+    ASSERT_TRUE(title().question());
     game->click(title().question()->clip("panel_mc.confirmBtn_mc"));
     game->awaitScreen<IntroScreen>();
     EXPECT_EQ(slot().bytes("bytes"), progress("01"));
