@@ -24,6 +24,11 @@ constexpr const char* TIMESTAMP = "timestamp";
 /// Past it, another whole number may read as the same one.
 constexpr double LARGEST_RECORD_ID = 9'007'199'254'740'991;
 
+/// The fields of a slot, so that a change by another copy of the game shows.
+std::string contentOf(const StorageRecord& slot) {
+    return slot.bytes(BYTES).value_or("") + '\n' + slot.bytes(TIMESTAMP).value_or("");
+}
+
 /// The platform's answer that it holds no saved game of the player.
 bool isNoRecord(const Value& reply) {
     return !reply.items().empty() && reply.items().front() == Value(false);
@@ -59,6 +64,7 @@ std::string QTRVSaveConnector::fallbackName() const {
 
 void QTRVSaveConnector::readSlot() {
     StorageRecord slot(slotName());
+    mSlotSeen = contentOf(slot);
     if (!slot.bytes(BYTES)) slot = StorageRecord(fallbackName());
     if (!slot.bytes(BYTES)) return;
     mSave = {platform::ByteArray(*slot.bytes(BYTES))};
@@ -66,7 +72,7 @@ void QTRVSaveConnector::readSlot() {
     mHasLocalSave = true;
 }
 
-void QTRVSaveConnector::writeSlot() const {
+void QTRVSaveConnector::writeSlot() {
     try {
         StorageRecord slot(slotName());
         slot.setBytes(BYTES, mSave->bytes.str());
@@ -76,9 +82,37 @@ void QTRVSaveConnector::writeSlot() const {
         else
             slot.erase(TIMESTAMP);
         slot.flush();
+        mSlotSeen = contentOf(slot);
     } catch (const Error& error) {
         Logger::error(error, TAG);
+        onSlotWritten.trigger(false);
+        return;
     }
+    onSlotWritten.trigger(true);
+}
+
+void QTRVSaveConnector::keepFurtherOfSlot(bool isNewGame) {
+    std::optional<std::string> found;
+    try {
+        const StorageRecord slot(slotName());
+        if (contentOf(slot) == mSlotSeen) return;
+        found = slot.bytes(BYTES);
+    } catch (const Error&) {
+        // Then the write fails too, and says why.
+        return;
+    }
+    // Another copy of the game has saved, and may have made or changed the platform's record too.
+    mKnowsRecord = false;
+    if (isNewGame || !found || !merge) return;
+    const platform::ByteArray kept = merge(platform::ByteArray(*found), mSave->bytes);
+    if (kept.str() == mSave->bytes.str()) return;
+    mSave->bytes = kept;
+    onSaveReplaced.trigger();
+}
+
+bool QTRVSaveConnector::lookAgain() {
+    if (!hasAnySave()) readSlot();
+    return hasAnySave();
 }
 
 void QTRVSaveConnector::getSave() {
@@ -175,6 +209,8 @@ void QTRVSaveConnector::saveNewGame(const platform::ByteArray& bytes) {
 
 void QTRVSaveConnector::store(const platform::ByteArray& bytes, bool isNewGame) {
     mSave = {bytes, platform::getEpochTime()};
+    // Another copy of the game on this computer may have saved since. Only a confirmed new game goes back.
+    keepFurtherOfSlot(isNewGame);
     mHasLocalSave = true;
     writeSlot();
 

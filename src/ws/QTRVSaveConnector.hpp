@@ -21,18 +21,20 @@ public:
     /// `saveData` is now the newer of the two copies; of a local one that has not reached the platform and
     /// the platform's, the further, which goes out. After a failure `onError` comes instead.
     brax::Action<> onSaveRetrieved;
-    /// `merge` has chosen the platform's progress, or a blend, over this computer's, and `saveData` is now
-    /// that.
+    /// `merge` has chosen the platform's progress, or that of another copy of the game on this computer, or a
+    /// blend, over this run's, and `saveData` is now that.
     brax::Action<> onSaveReplaced;
+    /// After each write of the local slot, with whether it worked.
+    brax::Action<bool> onSlotWritten;
 
     /// The ids of the platform's record, as it gave it, of the game and of the user.
     std::int64_t sid = NO_RECORD;
     std::string gid;
     int uid = 0;
 
-    /// Of a record that this run had not read and the save under way, the bytes to keep: those with the
-    /// further progress. Without it the save under way is kept. It only chooses; `onSaveReplaced` tells of
-    /// the choice.
+    /// Of a record that this run had not read (the platform's, or the slot as another copy of the game left
+    /// it) and the save under way, the bytes to keep: those with the further progress. Without it the save
+    /// under way is kept. It only chooses; `onSaveReplaced` tells of the choice.
     std::function<platform::ByteArray(const platform::ByteArray& found, const platform::ByteArray& ours)>
         merge;
 
@@ -44,8 +46,12 @@ public:
     void initialize();
     /// Without a user it has finished when it returns.
     void getSave();
-    /// Writes the slot before it returns. If that fails it is logged, and the bytes last for this run. Until
-    /// the platform has them, they are marked unsent beside the slot, and the next start sends them.
+    /// When this run knows of no save, reads the slot again, since another copy of the game may have saved
+    /// in it. Whether there is a save now.
+    bool lookAgain();
+    /// Writes the slot before it returns, with the further of this progress and what the slot holds now. If
+    /// that fails it is logged, and the bytes last for this run. Until the platform has them, they are marked
+    /// unsent beside the slot, and the next start sends them.
     void save(const platform::ByteArray& bytes);
     /// Saves a confirmed new game, which lowers the progress on purpose. It replaces the platform's record
     /// without a merge, now or when the platform is next reached, unless that record was saved after it; the
@@ -57,7 +63,11 @@ private:
     std::string fallbackName() const;
     std::string slotName() const { return UnsentRecord::slotName(mStandAlone, gid, uid); }
     void readSlot();
-    void writeSlot() const;
+    void writeSlot();
+    /// When another copy of the game has saved in the slot since this run last read or wrote it, takes what
+    /// it holds now, unless `merge` chooses the save under way or that is a new game; the platform's record
+    /// is then looked up again.
+    void keepFurtherOfSlot(bool isNewGame);
     void store(const platform::ByteArray& bytes, bool isNewGame);
     /// Whether the confirmed new game that has not reached the platform replaces the record: the one that the
     /// platform held when the new game was made, whatever its time says, and any other that was not saved
@@ -97,6 +107,8 @@ private:
     bool mHasLookedUp = false;
     /// A confirmed new game that the platform has not taken.
     std::optional<UnsentRecord::NewGame> mNewGame;
+    /// The slot's fields as this run last read or wrote them.
+    std::string mSlotSeen = "\n";
     /// The save text of the platform's record as this run last read it; empty when there is none, or it was
     /// damaged.
     std::string mSeenRecord;

@@ -22,6 +22,7 @@
 #include "zolt/ui/controls/LiquidHolderCtrl.hpp"
 #include "zolt/ui/controls/PHSliderCtrl.hpp"
 #include "zolt/ui/controls/PhaseCtrl.hpp"
+#include "zolt/ui/controls/SaveNoticeCtrl.hpp"
 #include "zolt/ui/controls/StateChangeGraph.hpp"
 #include "zolt/ui/controls/TileCtrl.hpp"
 #include "zolt/ui/minigames/flammability/EnergeticMolecule.hpp"
@@ -44,6 +45,9 @@ void registerArtClasses() {
 
     // The in-level interface
     ArtClasses::add<ConfirmationCtrl, CubeOverlay, HalvidCtrl, HudCtrl>();
+
+    // Over every screen
+    ArtClasses::add<SaveNoticeCtrl>();
 
     // The phase dialog and the minigame
     ArtClasses::add<PhaseCtrl, StateChangeGraph, PHSliderCtrl, InfoPanel>();

@@ -16,6 +16,7 @@
 #include "zolt/levelEditor/model/ComponentExports.hpp"
 #include "zolt/levelEditor/model/ComponentTypes.hpp"
 #include "zolt/model/GameData.hpp"
+#include "zolt/ui/controls/SaveNoticeCtrl.hpp"
 #include "zolt/ui/controls/SurveyCtrl.hpp"
 #include "zolt/ui/screens/LaunchScreen.hpp"
 #include "zolt/utils/RecursionUtils.hpp"
@@ -88,6 +89,7 @@ void Zirez::dispose() {
     if (Runtime::exists()) Runtime::current().removeEventListeners(this);
     if (mDevPanel) mDevPanel->dispose();
     disposeSurvey();
+    removeSaveNotice();
     mScreenManager->dispose();
     platform::retire(mScreenManager);
     platform::retire(mSaveConnector);
@@ -97,6 +99,7 @@ void Zirez::dispose() {
 
 void Zirez::update(brax::TimeSpan& dt) {
     Game::update(dt);
+    if (mSaveNotice) mSaveNotice->update(dt);
     if (!mMusicFade) return;
     if (!mSoundChannels.muted()) mSoundChannels.zirez_st().setVolume(mMusicFade->value());
     mMusicFade->update(dt);

@@ -26,6 +26,7 @@ namespace zolt {
 
 class Main;
 class RecursionUtils;
+class SaveNoticeCtrl;
 class SurveyCtrl;
 
 /// The game object. It owns the screens, the sound channels and the player's progress, and fits the stage to
@@ -73,6 +74,8 @@ public:
     void resetSave(bool isConfirmed);
     /// Marks the levels that the saved progress covers. Bytes that do not decode count as no progress.
     void load(const platform::ByteArray& bytes);
+    /// Over every screen while progress cannot be saved, until it is closed; otherwise null.
+    const Ref<SaveNoticeCtrl>& saveNotice() const { return mSaveNotice; }
 
     void update(brax::TimeSpan& dt) override;
     void dispose() override;
@@ -87,6 +90,9 @@ private:
     void connectToPlatform();
     void onSaveKnown();
     void writeSave(bool isConfirmedNewGame);
+    /// Tells once, until a save works again, that progress cannot be saved.
+    void onSlotWritten(bool isWritten);
+    void removeSaveNotice();
     void startGame();
     void fadeTitleMusic();
     void endTitleMusic();
@@ -111,6 +117,9 @@ private:
     Ref<brax::ValueTween> mMusicFade;
     /// The highest completed position, as it is saved.
     int mSavedLevel = NO_LEVEL;
+    Ref<SaveNoticeCtrl> mSaveNotice;
+    /// Saves have failed since the last that worked, and the player has been told.
+    bool mIsSaveFailureTold = false;
 };
 
 } // namespace zolt

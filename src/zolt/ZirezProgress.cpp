@@ -1,9 +1,13 @@
+#include "brax/content/ContentManager.hpp"
+#include "brax/ui/screen/ScreenManager.hpp"
 #include "platform/data/ByteArray.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "ws/Dezi.hpp"
 #include "ws/QTRVSaveConnector.hpp"
 #include "ws/QTRVTrackingConnector.hpp"
 #include "zolt/Main.hpp"
 #include "zolt/Zirez.hpp"
+#include "zolt/ui/controls/SaveNoticeCtrl.hpp"
 
 namespace zolt {
 
@@ -36,6 +40,7 @@ void Zirez::connectToPlatform() {
     };
     // Progress made elsewhere counts as this run's own from now on.
     mSaveConnector->onSaveReplaced.addDelegate(this, [this] { load(*mSaveConnector->saveData()); });
+    mSaveConnector->onSlotWritten.addDelegate(this, &Zirez::onSlotWritten);
     mSaveConnector->initialize();
 
     mTrackingConnector = make<ws::QTRVTrackingConnector>(status);
@@ -81,6 +86,25 @@ void Zirez::writeSave(bool isConfirmedNewGame) {
 void Zirez::load(const ByteArray& bytes) {
     mSavedLevel = savedLevelIn(bytes).value_or(NO_LEVEL);
     markCompletedUpTo(mSavedLevel);
+}
+
+void Zirez::onSlotWritten(bool isWritten) {
+    if (isWritten) {
+        mIsSaveFailureTold = false;
+        if (mSaveNotice) mSaveNotice->close();
+        return;
+    }
+    if (std::exchange(mIsSaveFailureTold, true)) return;
+    if (mSaveNotice) removeSaveNotice();
+    mSaveNotice = brax::ContentManager::getContent<SaveNoticeCtrl>("ui/Notices(SaveNotice)");
+    mSaveNotice->setFolder(platform::Runtime::current().host().storageFolder().string());
+    mSaveNotice->onClosed.addDelegate(this, &Zirez::removeSaveNotice);
+    // Above the screens, and below the developer's overlays.
+    mMain.addChildAt(mSaveNotice, mMain.getChildIndex(*mScreenManager->display()) + 1);
+}
+
+void Zirez::removeSaveNotice() {
+    if (mSaveNotice) std::exchange(mSaveNotice, nullptr)->removeFromParent();
 }
 
 void Zirez::markCompletedUpTo(int index) {

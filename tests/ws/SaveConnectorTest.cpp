@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 
 #include "platform/io/Files.hpp"
@@ -65,6 +67,14 @@ struct SaveConnectorTest : tests::ConnectorTest {
     static void forgetLocally() {
         platform::StorageRecord(SLOT).clear();
         platform::StorageRecord(std::string(SLOT) + ".unsent").clear();
+    }
+
+    /// A copy of the game that starts beside the others, on this computer and for the same player.
+    Ref<QTRVSaveConnector> startCopy(bool standAlone) {
+        auto copy = make<QTRVSaveConnector>(status, standAlone);
+        copy->merge = furthest;
+        copy->initialize();
+        return copy;
     }
 
     static void writeSlot(const std::string& name, const std::string& bytes, double time) {
@@ -289,6 +299,46 @@ TEST_F(SaveConnectorTest, ProgressThatMissedThePlatformGoesOutAtTheNextStartAndO
         start();
         settle();
         EXPECT_THAT(requests(), ElementsAre(FIND));
+    }
+}
+
+TEST_F(SaveConnectorTest, TwoCopiesOnOneComputerLoseNoProgressToTheOthersSaves) {
+    for (const bool isOnline : {false, true}) {
+        if (isOnline) connectAs(42);
+        const std::vector<Ref<QTRVSaveConnector>> copies{startCopy(!isOnline), startCopy(!isOnline)};
+        settle();
+        const struct {
+            std::size_t copy;
+            const char *saved, *kept;
+            bool isNewGame = false;
+        } steps[] = {
+            // The second finishes two levels, then the first, which knew of none, finishes one.
+            {1, "lvl0", "lvl0"},
+            {1, "lvl1", "lvl1"},
+            {0, "lvl0", "lvl1"},
+            // The other way round.
+            {0, "lvl2", "lvl2"},
+            {1, "lvl1", "lvl2"},
+            // A new game that the player has confirmed starts over all the same, and is played on.
+            {1, "fresh", "fresh", true},
+            {1, "lvl0", "lvl0"},
+        };
+        for (const auto& [copy, saved, kept, isNewGame] : steps) {
+            if (isNewGame)
+                copies[copy]->saveNewGame(ByteArray(saved));
+            else
+                copies[copy]->save(ByteArray(saved));
+            settle();
+            const std::string step = fmt::format("{} saving {} in copy {}", isOnline, saved, copy);
+            EXPECT_EQ(platform::StorageRecord(isOnline ? SLOT : "com.ostrel.sa.167.0").bytes("bytes"),
+                      std::string(kept))
+                << step;
+            EXPECT_EQ(copies[copy]->saveData()->str(), kept) << step;
+            if (isOnline) {
+                EXPECT_THAT(records(), ElementsAre(StartsWith(std::string(kept) + "@"))) << step;
+            }
+        }
+        for (const auto& copy : copies) copy->dispose();
     }
 }
 

@@ -2,12 +2,16 @@
 
 #include <csignal>
 
+#include "driver/RoomPlayer.hpp"
+#include "platform/io/Files.hpp"
 #include "platform/io/StorageRecord.hpp"
 #include "support/Bytes.hpp"
 #include "support/Paths.hpp"
 #include "zolt/GameTest.hpp"
 #include "zolt/Zirez.hpp"
 #include "zolt/ui/controls/ConfirmationCtrl.hpp"
+#include "zolt/ui/controls/SaveNoticeCtrl.hpp"
+#include "zolt/ui/screens/GameplayScreen.hpp"
 #include "zolt/ui/screens/IntroScreen.hpp"
 #include "zolt/ui/screens/LaunchScreen.hpp"
 #include "zolt/ui/screens/LevelSelectScreen.hpp"
@@ -45,6 +49,49 @@ struct ProgressTest : testing::Test {
     void showTitleAgain() {
         title().exit();
         game->zirez().gotoLaunchScreen();
+    }
+
+    /// As another copy of the game, opened on the same computer at the same time, saves.
+    void saveInAnotherCopy(const std::string& value) {
+        auto other = slot();
+        other.setBytes("bytes", progress(value));
+        other.setNumber("timestamp", game->host().epochTime());
+        other.flush();
+    }
+
+    /// A file where the folder was. Permissions would not stop a test that runs as root.
+    void breakTheFolder() const {
+        std::filesystem::create_directories(storage);
+        std::filesystem::rename(storage, home.path() / "kept");
+        home.write("zolt", "");
+    }
+    void mendTheFolder() const {
+        std::filesystem::remove(storage);
+        std::filesystem::rename(home.path() / "kept", storage);
+    }
+
+    const Ref<SaveNoticeCtrl>& notice() { return game->zirez().saveNotice(); }
+
+    /// That the notice has opened whole in the picture of the window, over the screen, and can be closed.
+    void expectShown() {
+        ASSERT_TRUE(notice());
+        game->waitUntil("the notice to open", [&] { return notice()->currentFrameLabel() == "on"; });
+        EXPECT_EQ(notice()->folder(), storage.string());
+        const platform::Bitmap with = game->host().screenshot();
+        notice()->setVisible(false);
+        const platform::Bitmap without = game->host().screenshot();
+        notice()->setVisible(true);
+        const platform::Rectangle box = notice()->getBounds(&game->zirez().stage());
+        ASSERT_GE(box.x, 0);
+        ASSERT_GE(box.y, 0);
+        ASSERT_LE(box.x + box.width, with.width());
+        ASSERT_LE(box.y + box.height, with.height());
+        int changed = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x)
+                changed += with.at(x, y) != without.at(x, y) ? 1 : 0;
+        EXPECT_GT(changed, box.width * box.height * 0.7);
+        EXPECT_TRUE(game->reachablePoint(notice()->okBtn()));
     }
 
     int completedInLevelSelect() {
@@ -96,6 +143,85 @@ TEST_F(ProgressTest, ANewGameErasesProgressOnlyAfterAYesEvenOnAFirstRun) {
     game->startNewGame();
     restart();
     EXPECT_EQ(completedInLevelSelect(), 0);
+}
+
+TEST_F(ProgressTest, ACopyOpenedTwiceKeepsTheLevelsThatTheOtherFinishedAndShowsThem) {
+    saveInAnotherCopy("04 01");
+    complete(0);
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
+    showTitleAgain();
+    EXPECT_EQ(completedInLevelSelect(), 2);
+
+    complete(2);
+    saveInAnotherCopy("04 00");
+    complete(3);
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 03"));
+    restart();
+    EXPECT_EQ(completedInLevelSelect(), 4);
+}
+
+TEST_F(ProgressTest, ANewGameThatKnewNoProgressAsksWhenAnotherCopyHasSavedSince) {
+    ASSERT_FALSE(offersLevels());
+    saveInAnotherCopy("04 01");
+    game->click(title().content()->clip("playBtn_mc"));
+    ASSERT_TRUE(title().question());
+    EXPECT_TRUE(offersLevels());
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
+
+    // A player who says no finds the other copy's levels there.
+    game->click(title().question()->clip("panel_mc.cancelBtn_mc"));
+    game->waitUntil("the question to close", [&] { return !game->findScreen<LaunchScreen>()->question(); });
+    EXPECT_EQ(completedInLevelSelect(), 2);
+
+    // Once the player has said yes, the game starts over all the same.
+    game->click(game->awaitScreen<LevelSelectScreen>().content()->clip("menuBtn_mc"));
+    game->click(title().content()->clip("playBtn_mc"));
+    ASSERT_TRUE(title().question());
+    game->click(title().question()->clip("panel_mc.confirmBtn_mc"));
+    game->awaitScreen<IntroScreen>();
+    EXPECT_EQ(slot().bytes("bytes"), progress("01"));
+}
+
+TEST_F(ProgressTest, ASaveThatFailsIsToldOnceWithItsFolderAndPlayGoesOn) {
+    complete(0);
+    EXPECT_FALSE(notice()) << "all is well";
+
+    breakTheFolder();
+    game->startNewGame();
+    ASSERT_NO_FATAL_FAILURE(expectShown());
+    const Ref<SaveNoticeCtrl> told = notice();
+    game->skipCutscene();
+    tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
+    player.skipGuide();
+    player.awaitRest();
+    for (const auto& action :
+         player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
+        player.perform(action);
+    game->waitUntil("the next level", [&] {
+        return game->zirez().currLevelName == game->zirez().levelSequence.getAt(1) &&
+               game->awaitScreen<GameplayScreen>().isAtRest();
+    });
+    EXPECT_EQ(notice(), told);
+    ASSERT_NO_FATAL_FAILURE(expectShown());
+
+    game->click(notice()->okBtn());
+    game->waitUntil("the notice to close", [&] { return !notice(); });
+    complete(1);
+    EXPECT_FALSE(notice());
+}
+
+TEST_F(ProgressTest, TheNextSaveThatWorksEndsTheNoticeAndTheNextFailureIsToldAgain) {
+    breakTheFolder();
+    complete(0);
+    ASSERT_TRUE(notice());
+    mendTheFolder();
+    complete(1);
+    game->waitUntil("the notice to close", [&] { return !notice(); });
+    EXPECT_EQ(slot().bytes("bytes"), progress("04 01"));
+
+    breakTheFolder();
+    complete(2);
+    ASSERT_NO_FATAL_FAILURE(expectShown());
 }
 
 TEST_F(ProgressTest, BytesThatDoNotDecodeAreNoProgress) {

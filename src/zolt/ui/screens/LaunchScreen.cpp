@@ -25,6 +25,9 @@ void LaunchScreen::loadContent() {
 
 void LaunchScreen::onPlayClick() {
     if (mQuestion) return;
+    // Another copy of the game may have saved since this one started.
+    auto* saves = Zirez::instance()->saveConnector();
+    if (!levelSelectBtn().enabled() && saves && saves->lookAgain()) levelSelectBtn().setEnabled(true);
     const bool hasProgressToLose = levelSelectBtn().enabled();
     if (!hasProgressToLose) return startNewGame();
 
