@@ -122,6 +122,7 @@ TEST(Programs, OnASmallScreenTheWindowOpensWhollyInSightWithEveryButtonOfALevel)
             EXPECT_EQ(inSight.intersection(bounds), bounds) << button->name();
         }
         window.click(hud.menuBtn());
+        ASSERT_TRUE(window.catchesUp()) << "the menu";
         window.click(level.lvlSelectBtn());
         window.twin.awaitScreen<LevelSelectScreen>();
         EXPECT_TRUE(window.catchesUp());
