@@ -40,6 +40,7 @@ constexpr GridLayer GRID_LAYERS[] = {
     {.name = "objectLayer_mc", .pointer = GridLayer::Pointer::CHILDREN},
     {.name = "charLayer_mc", .pointer = GridLayer::Pointer::CHILDREN},
     {.name = "liquidLayer_mc"},
+    {.name = "deviceLayer_mc", .pointer = GridLayer::Pointer::CHILDREN},
     {.name = "shadowLayer_mc", .hasOwnArt = true},
     {.name = "overlayLayer_mc", .hasOwnArt = true},
     {.name = "gasLayer_mc"},

@@ -148,6 +148,8 @@ private:
     platform::MovieClip& floorLayer() const { return mContent->clip("floorLayer_mc"); }
     platform::MovieClip& wallLayer() const { return mContent->clip("wallLayer_mc"); }
     platform::MovieClip& liquidLayer() const { return mContent->clip("liquidLayer_mc"); }
+    /// Burners, switches, dispensers and lifts on wet cells, above the liquid, as cubes stand in it.
+    platform::MovieClip& deviceLayer() const { return mContent->clip("deviceLayer_mc"); }
     platform::MovieClip& avatarLayer() const { return mContent->clip("charLayer_mc"); }
     platform::MovieClip& infoLayer() const { return mContent->clip("infoLayer_mc"); }
     /// Art that is taken off the display by the handler when it has closed.
@@ -196,6 +198,8 @@ private:
     void placeAvatar(TileCtrl& tile);
     void placeLift(TileCtrl& tile);
     void placeLiquid(TileCtrl& tile, const LevelEntry& entry);
+    /// Puts what stands on the floor of the cell above the liquid, which would hide it.
+    void standAboveLiquid(const TileCtrl& tile);
     /// Counts it among those that the build could not read.
     void warnOfSkipped(const LevelEntry& entry, std::string_view reason);
     /// Tells the stage which dialogs and effects the build can bring up.

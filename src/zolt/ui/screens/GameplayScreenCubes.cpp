@@ -143,6 +143,7 @@ void GameplayScreen::melt(CubeCtrl& cube) {
     cube.leaveGrid();
     cube.removeFromParent();
     TileCtrl& tile = *std::exchange(cube.parentTile, nullptr);
+    standAboveLiquid(tile);
     liquidChange->meltCube(tile);
     Gas::flowInto(tile);
 }

@@ -36,6 +36,8 @@ void GameplayScreen::parseEverythingElse(const Entries& entries) {
         else
             warnOfSkipped(entry, "its cell has no floor");
     }
+    for (const auto& tile : *mTileCtrls)
+        if (tile->myLiquidHolder) standAboveLiquid(*tile);
 }
 
 void GameplayScreen::placeObject(const LevelEntry& entry, TileCtrl& tile) {
@@ -105,6 +107,20 @@ void GameplayScreen::placeAvatar(TileCtrl& tile) {
 void GameplayScreen::placeLift(TileCtrl& tile) {
     mPortals.add(place<platform::MovieClip>(ComponentExports::PORTAL, tile, floorLayer()));
     tile.isPortal = true;
+}
+
+// Only what stands on a wet cell leaves the floor, so that the liquid of the cells beside a dry one still
+// covers its glow, as it always has.
+void GameplayScreen::standAboveLiquid(const TileCtrl& tile) {
+    const auto raise = [this](platform::DisplayObject* thing) {
+        if (thing && thing->parent() != &deviceLayer()) deviceLayer().addChild(platform::refTo(thing));
+    };
+    raise(tile.burnerRef);
+    raise(tile.flameSwitchRef);
+    raise(tile.dispenserRef);
+    if (tile.isPortal)
+        for (const auto& lift : mPortals)
+            if (lift->position() == tile.position()) raise(lift.get());
 }
 
 // The first cell of a puddle decides its pH; each cell keeps its own until a melt reaches it.
