@@ -11,6 +11,9 @@ class TestGame : public tools::GameDriver {
 public:
     using GameDriver::GameDriver;
     ~TestGame() override { EXPECT_THAT(takeFaults(), testing::IsEmpty()); }
+
+    /// From the intro: skips it and the guide, and walks the first level to the lift by its walkthrough.
+    void playTheFirstLevelFromTheIntro();
 };
 
 /// The fixture of a test that plays the game. It is launched, and the first wait brings up the title.

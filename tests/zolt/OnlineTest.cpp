@@ -1,12 +1,9 @@
-#include "driver/RoomPlayer.hpp"
 #include "driver/SignInPlayer.hpp"
 #include "platform/input/Keyboard.hpp"
-#include "platform/io/Files.hpp"
 #include "platform/io/StorageRecord.hpp"
 #include "platform/text/TextField.hpp"
 #include "support/GameCopy.hpp"
 #include "support/LogRecorder.hpp"
-#include "support/Paths.hpp"
 #include "support/PlatformStandIn.hpp"
 #include "ws/Dezi.hpp"
 #include "ws/QTRVSaveConnector.hpp"
@@ -69,13 +66,7 @@ struct OnlineTest : testing::Test {
     void winTheFirstLevel() {
         const std::size_t reported = service.tasks().size();
         game->startNewGame();
-        game->skipCutscene();
-        tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
-        player.skipGuide();
-        player.awaitRest();
-        for (const auto& action :
-             player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
-            player.perform(action);
+        game->playTheFirstLevelFromTheIntro();
         game->waitUntil("the replies", [&] {
             return service.tasks().size() > reported && !platform::Runtime::current().isPolling();
         });

@@ -2,8 +2,6 @@
 
 #include <csignal>
 
-#include "driver/RoomPlayer.hpp"
-#include "platform/io/Files.hpp"
 #include "platform/io/StorageRecord.hpp"
 #include "support/Bytes.hpp"
 #include "support/Paths.hpp"
@@ -190,13 +188,7 @@ TEST_F(ProgressTest, ASaveThatFailsIsToldOnceWithItsFolderAndPlayGoesOn) {
     game->startNewGame();
     ASSERT_NO_FATAL_FAILURE(expectShown());
     const Ref<SaveNoticeCtrl> told = notice();
-    game->skipCutscene();
-    tools::RoomPlayer player(*game, game->awaitScreen<GameplayScreen>());
-    player.skipGuide();
-    player.awaitRest();
-    for (const auto& action :
-         player.actionsOf(platform::readFile(tests::sourceFolder() / "tests/walkthroughs/tut_1ID.walk")))
-        player.perform(action);
+    game->playTheFirstLevelFromTheIntro();
     game->waitUntil("the next level", [&] {
         return game->zirez().currLevelName == game->zirez().levelSequence.getAt(1) &&
                game->awaitScreen<GameplayScreen>().isAtRest();
