@@ -5,6 +5,7 @@
 #include "brax/content/loaders/SoundBankLoader.hpp"
 #include "brax/content/loaders/SoundLoader.hpp"
 #include "platform/audio/Mixer.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/data/ClassBuilder.hpp"
 #include "support/Art.hpp"
 #include "support/Sounds.hpp"
@@ -74,11 +75,13 @@ TEST_F(SoundManagerTest, LooksInTheBanksInOrderThenAmongTheClassesThenInTheConte
     EXPECT_EQ(lengthOf(platform::classOf<Beep>()), 70);
     EXPECT_EQ(SoundManager::getSound("click"), SoundManager::getSound(SoundManager::getSound("click")));
 
-    SoundManager::addSoundPrefix("test.sounds");
-    EXPECT_FALSE(SoundManager::hasSound("Beep"));
-    SoundManager::sSearchCurrentDomain = true;
-    EXPECT_EQ(lengthOf("Beep"), 70);
-    SoundManager::removeSoundPrefix("test.sounds");
+    {
+        SoundManager::addSoundPrefix("test.sounds");
+        const platform::ScopeExit restore([] { SoundManager::removeSoundPrefix("test.sounds"); });
+        EXPECT_FALSE(SoundManager::hasSound("Beep"));
+        SoundManager::sSearchCurrentDomain = true;
+        EXPECT_EQ(lengthOf("Beep"), 70);
+    }
     EXPECT_FALSE(SoundManager::hasSound("Beep"));
 }
 
@@ -102,9 +105,11 @@ TEST_F(SoundManagerTest, TellsOfSoundsThatPlayAndOfThoseThatCannot) {
 }
 
 TEST_F(SoundManagerTest, TheGlobalVolumeLiesOverEachSoundsOwn) {
-    SoundManager::setDefaultSoundTransform(SoundTransform(0.5));
-    const PlaybackHandle handle = SoundManager::play("audio/music");
-    SoundManager::setDefaultSoundTransform(SoundTransform());
+    const PlaybackHandle handle = [] {
+        SoundManager::setDefaultSoundTransform(SoundTransform(0.5));
+        const platform::ScopeExit restore([] { SoundManager::setDefaultSoundTransform(SoundTransform()); });
+        return SoundManager::play("audio/music");
+    }();
     EXPECT_NEAR(loudness(), 0.25, 0.01);
     SoundManager::setVolume(0);
     loudness();

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 #include "brax/content/ObjectXml.hpp"
 #include "brax/content/Records.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/data/Errors.hpp"
 #include "support/Bytes.hpp"
 #include "support/Errors.hpp"
@@ -107,6 +110,7 @@ TEST_F(BinaryFormTest, NullLeavesAnOptionalPropertyAndSetsARequiredOne) {
     EXPECT_THROW(withProperties<Basket>(5), platform::FormatError);
 }
 
+// Registered and bound by the test below.
 struct Secret : Object {
     int code = 0;
 };
@@ -119,38 +123,55 @@ struct Safe : ManagedObject {
     Ref<Secret> secret;
 };
 
-struct Vault : Safe {
-    static void describe(ClassBuilder<Vault>& type) { type.name("test::Vault").extends<Safe>(); }
+// Never given an alias.
+struct Letter : Object {};
+
+struct Drawer : ManagedObject {
+    static void describe(ClassBuilder<Drawer>& type) {
+        type.name("test::Drawer").property("letter", &Drawer::letter);
+    }
+
+    Ref<Letter> letter;
 };
 
+struct Desk : Drawer {
+    static void describe(ClassBuilder<Desk>& type) { type.name("test::Desk").extends<Drawer>(); }
+};
+
+Ref<Secret> secretOf(const Value& code) {
+    const auto secret = make<Secret>();
+    secret->code = code.toInt();
+    return secret;
+}
+
 TEST_F(BinaryFormTest, DescriptionsNeedAliasesAndBoundTypesAreConverted) {
-    EXPECT_EQ(errorOf([] { SerialMetadataCache::retrieve(classOf<Safe>()); }),
-              "Could not resolve alias Secret for secret");
-    EXPECT_EQ(errorOf([] { SerialMetadataCache::retrieve(classOf<Vault>()); }),
-              "Could not resolve alias test::Safe for [class Vault]");
+    EXPECT_EQ(errorOf([] { SerialMetadataCache::retrieve(classOf<Drawer>()); }),
+              "Could not resolve alias Letter for letter");
+    EXPECT_EQ(errorOf([] { SerialMetadataCache::retrieve(classOf<Desk>()); }),
+              "Could not resolve alias test::Drawer for [class Desk]");
 
     ObjectUtils::registerAliases<Secret, Safe>();
-    const auto read = [](const Value& code) {
-        const auto secret = make<Secret>();
-        secret->code = code.toInt();
-        return secret;
-    };
-    AMF::bindType(classOf<Secret>(), read, [](const Value& secret) { return secret.as<Secret>()->code; });
+    // A binding lasts as long as the process, so it is made once however often the test runs.
+    static std::once_flag bound;
+    std::call_once(bound, [] {
+        AMF::bindType(classOf<Secret>(), secretOf,
+                      [](const Value& secret) { return secret.as<Secret>()->code; });
+    });
     EXPECT_EQ(errorOf([] { AMF::bindType(classOf<Secret>(), {}, {}); }), "Map collision detected");
 
     Safe safe;
-    safe.secret = read(42);
+    safe.secret = secretOf(42);
     tests::LogRecorder log;
     AMF::sDiagnosticMode = true;
+    const platform::ScopeExit restore([] { AMF::sDiagnosticMode = false; });
     EXPECT_EQ(as<Safe>(safe.cloneDeep())->secret->code, 42);
-    AMF::sDiagnosticMode = false;
     EXPECT_THAT(log.lines, testing::ElementsAre("0 Writing Safe.secret", "0 Reading Safe.secret"));
 }
 
 TEST_F(BinaryFormTest, ALoadedCacheReplacesTheBuiltDescriptions) {
     const auto built = SerialMetadataCache::retrieve(classOf<Fruit>());
-    built->properties.add("stone", make<PropertySerialMetadata>(classOf<Vault>(), "stone"));
-    built->properties.getValue("flavour")->type = classOf<Vault>();
+    built->properties.add("stone", make<PropertySerialMetadata>(classOf<Desk>(), "stone"));
+    built->properties.getValue("flavour")->type = classOf<Desk>();
     const Value saved = ObjectUtils::copy(SerialMetadataCache::save());
 
     SerialMetadataCache::flush();

@@ -6,6 +6,7 @@
 #include "platform/data/Value.hpp"
 #include "support/Art.hpp"
 #include "support/Errors.hpp"
+#include "support/ReleaseParked.hpp"
 #include "support/TestRuntime.hpp"
 
 namespace brax {
@@ -89,6 +90,7 @@ TEST_F(DisplayUtilsTest, ACopiedTransformPutsTheTargetOverTheSource) {
 }
 
 TEST(SpriteRenderer, ShowsWhatWasRenderedInOrderAndTouchesNothingElse) {
+    const tests::ReleaseParked parking;
     SpriteRenderer renderer;
     std::map<char, Ref<Sprite>> sprites;
     for (const char name : {'a', 'b', 'c', 'x'}) (sprites[name] = make<Sprite>())->setName({name});

@@ -3,6 +3,7 @@
 #include "brax/ArtClasses.hpp"
 #include "brax/ui/controls/ToggleButton.hpp"
 #include "platform/core/Parking.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "support/Art.hpp"
 #include "support/TestRuntime.hpp"
 
@@ -143,9 +144,11 @@ TEST_F(ControlsTest, AToggleFlipsAsItsOptionsAllow) {
 }
 
 TEST_F(ControlsTest, InTouchModeAButtonHasNoHoverLook) {
-    GuiControl::setUseTouchMode(true);
-    const auto touchPanel = makePanel();
-    GuiControl::setUseTouchMode(false);
+    const auto touchPanel = [this] {
+        GuiControl::setUseTouchMode(true);
+        const platform::ScopeExit restore([] { GuiControl::setUseTouchMode(false); });
+        return makePanel();
+    }();
     stage.addChild(touchPanel);
     host.click(ON_BUTTON);
     EXPECT_EQ(touchPanel->clip("plain_mc.btn_mc").currentLabel(), "up");

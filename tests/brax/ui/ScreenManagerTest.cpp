@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/ReleaseParked.hpp"
+
 namespace brax {
 namespace {
 
@@ -36,6 +38,7 @@ struct ScreenManagerTest : testing::Test {
         return names;
     }
 
+    const tests::ReleaseParked parking;
     ScreenManager manager{nullptr};
     Ref<Page> a = make<Page>("a"), b = make<Page>("b"), c = make<Page>("c");
 };

@@ -3,6 +3,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/FocusEvent.hpp"
+#include "support/ReleaseParked.hpp"
 
 using namespace platform;
 
@@ -82,6 +83,7 @@ TEST(Stage, FitsTheWindowOrTakesItsSize) {
 }
 
 TEST(Stage, LetsAListenerDivertTheFocusAndLosesItWithItsHolder) {
+    const tests::ReleaseParked parking;
     const auto stage = make<Stage>();
     const auto first = boxIn(*stage, {});
     const auto second = boxIn(*stage, {});

@@ -4,6 +4,7 @@
 #include "platform/text/TextField.hpp"
 #include "support/Art.hpp"
 #include "support/Errors.hpp"
+#include "support/ReleaseParked.hpp"
 
 using namespace platform;
 using testing::AllOf;
@@ -97,6 +98,7 @@ TEST(ArtCompiler, StepsThePictureButShowsLabelsExactly) {
 }
 
 TEST(ArtCompiler, NeverShowsAMaskOrWhatItMasksAlone) {
+    const tests::ReleaseParked parking;
     const auto clip = makeArt("A", R"(<symbol name="A" frames="3">
         <clip name="c" mask="m" from="2"/><area name="m" to="2" width="1" height="1"/></symbol>)");
     EXPECT_EQ(clip->numChildren(), 0);

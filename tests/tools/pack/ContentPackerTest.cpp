@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "support/Errors.hpp"
 #include "support/Paths.hpp"
+#include "support/ReleaseParked.hpp"
 #include "support/Sounds.hpp"
 #include "zolt/StartupArt.hpp"
 
@@ -55,6 +56,7 @@ TEST_F(ContentPackerTest, RemovesWhatNoSourceStandsForAnyMore) {
 }
 
 TEST(GameArt, EverySymbolPlaysThroughAllItsFrames) {
+    const tests::ReleaseParked parking;
     auto files = tools::packContent(tests::sourceFolder() / "content");
     files["startup.vmo"] = zolt::startupArtBytes();
     for (const auto& [name, bytes] : files) {

@@ -4,6 +4,7 @@
 #include "sheet/TextCheck.hpp"
 #include "support/Art.hpp"
 #include "support/Errors.hpp"
+#include "support/ReleaseParked.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ SheetOptions optionsOf(std::vector<std::string> arguments) {
 }
 
 TEST(Sheet, PosesASymbolAsTheOptionsSay) {
+    const tests::ReleaseParked parking;
     const auto lamp = tests::compileArt(LAMP)->symbol("Lamp");
     const auto moments = [&](std::vector<std::string> arguments) {
         const SheetOptions options = optionsOf(std::move(arguments));
